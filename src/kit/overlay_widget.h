@@ -1,0 +1,31 @@
+#pragma once
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+namespace kit {
+
+// The overlay's native window: frameless, above its transient parent, never focused, painting
+// the last flushed picture as it is, alpha included.
+class OverlayWidget : public QWidget {
+public:
+    explicit OverlayWidget(QWidget* transientParent);
+
+    // Shows the picture; on a display that cannot blend, through a shape mask.
+    void present(const QImage& picture);
+
+    std::function<void()> onBoundsChanged;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void applyShape(const QRegion& shape);
+
+    QImage shown_;
+    bool shaped_ = false;
+};
+
+}  // namespace kit
