@@ -1,0 +1,10 @@
+#include "framework/array.h"
+
+namespace framework {
+
+std::mt19937& RandomGenerator() {
+    static std::mt19937 generator{std::random_device{}()};
+    return generator;
+}
+
+}  // namespace framework

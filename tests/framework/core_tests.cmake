@@ -1,0 +1,11 @@
+orvak_test(framework_core_tests
+    ${CMAKE_CURRENT_SOURCE_DIR}/framework/alerts_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/framework/application_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/framework/color_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/framework/controls_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/framework/guard_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/framework/implicit_window_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/framework/menu_bar_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/framework/push_button_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/framework/timer_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/framework/window_geometry_test.cpp)
