@@ -1,1 +1,6 @@
-target_sources(orvak_framework PRIVATE)
+target_sources(orvak_framework PRIVATE
+    text.cpp
+    folder_item.cpp
+    special_folder.cpp
+    text_streams.cpp
+)

@@ -1,1 +1,4 @@
-target_sources(orvak_system PRIVATE)
+target_sources(orvak_system PRIVATE
+    prefs/pref_module.cpp
+    prefs/save_prefs.cpp
+)
