@@ -88,7 +88,7 @@ void Window1::DownTimer_Action(framework::Timer&) {
     Module1::overlay().drawwindow();
     if (Module1::transparency < 0.01) {
         DownTimer().Mode(framework::Timer::ModeOff);
-        Module1::TheText = " ";
+        Module1::TheText.assign(1, ' ');
         Module1::overlay().drawwindow();
         Advice().Enabled(true);
         Fortune().Enabled(true);
