@@ -25,7 +25,7 @@ TEST_F(AboutBoxTest, ShowsTheRunningVersionReadAfreshForEachNewBox) {
     app->OverrideVersion({"", "", 1, 1, 0});
     EXPECT_EQ(AboutBox::instance().StaticText4().Text(), "9.8.7 test") << "the open box is kept";
     box.Close();
-    pump(20);
+    support::PumpEvents(20);
     EXPECT_EQ(AboutBox::instance().StaticText4().Text(), "");
 }
 
@@ -43,7 +43,7 @@ TEST_F(AboutBoxTest, EachButtonHandsItsOwnAddressAndTheBoxStays) {
     box.Kagi().Push();
     box.Kagi().Push();
     const std::string host = build_config::kWebHost;
-    EXPECT_EQ(urls, (std::vector<std::string>{
+    EXPECT_EQ(urls(), (std::vector<std::string>{
                         std::string("mailto:") + build_config::kAuthorMail,
                         "http://" + host,
                         std::string("http://") + build_config::kOrderHost + "/?" +
@@ -64,8 +64,8 @@ TEST_F(AboutBoxTest, ReturnAndEscapePressNothing) {
         QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : widget,
                                 &press);
     }
-    pump(20);
-    EXPECT_TRUE(urls.empty());
+    support::PumpEvents(20);
+    EXPECT_TRUE(urls().empty());
     EXPECT_EQ(framework::GetImplicitWindow(AboutBox::kClassName), &box);
 }
 

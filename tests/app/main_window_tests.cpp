@@ -7,13 +7,6 @@
 #include "framework/window.h"
 #include "kit/overlay_window.h"
 
-void AppTest::closeAllWindows() {
-    for (const char* name : {"updateWindow.updateWindow", "selfTest.selfTest", "AboutBox.AboutBox",
-                             "Window1.Window1"}) {
-        if (auto* window = framework::GetImplicitWindow(name)) window->Close();
-    }
-}
-
 namespace {
 
 using MainWindowTest = AppTest;
@@ -72,7 +65,7 @@ TEST_F(MainWindowTest, OpensAtTheLoadedPositionWithBothDecksDealt) {
     EXPECT_EQ(Module1::w->Top(), 220);
     EXPECT_EQ(Module1::w->Width(), 300);
     EXPECT_EQ(Module1::w->Height(), 300);
-    EXPECT_TRUE(modals.empty());
+    EXPECT_TRUE(modals().empty());
 
     EXPECT_EQ(Module1::AdviceCount, 19);
     EXPECT_EQ(Module1::FortuneCount, 19);
@@ -169,7 +162,7 @@ TEST_F(MainWindowTest, TheRealTimersRunTheCycleToItsEnd) {
     app->Event_Open();
     Window1& window = Window1::instance();
     window.Fortune().Push();
-    ASSERT_TRUE(pump(30000, [&] { return window.Fortune().Enabled(); }));
+    ASSERT_TRUE(support::PumpUntil([&] { return window.Fortune().Enabled(); }, 30000));
     EXPECT_EQ(Module1::TheText, " ");
     EXPECT_LT(Module1::transparency, 0.01);
     EXPECT_EQ(window.DownTimer().Mode(), framework::Timer::ModeOff);
@@ -178,8 +171,8 @@ TEST_F(MainWindowTest, TheRealTimersRunTheCycleToItsEnd) {
 TEST_F(MainWindowTest, AFailedOverlaySaysSoOnceAndTheWindowStillOpens) {
     kit::SetOverlayCreationFailsForTesting(true);
     app->Event_Open();
-    ASSERT_EQ(modals.size(), 1u);
-    EXPECT_EQ(modals[0].message, "Can't create overlay window!");
+    ASSERT_EQ(modals().size(), 1u);
+    EXPECT_EQ(modals()[0].message, "Can't create overlay window!");
     EXPECT_EQ(Module1::AdviceArray.size(), 20u);
     EXPECT_EQ(Module1::FortuneArray.size(), 20u);
     ASSERT_TRUE(Module1::w);
@@ -187,8 +180,8 @@ TEST_F(MainWindowTest, AFailedOverlaySaysSoOnceAndTheWindowStillOpens) {
     // The redraw fails on the uncreated overlay and ends the press's handler, nothing more.
     Window1& window = Window1::instance();
     window.Advice().Push();
-    pump(100);
-    EXPECT_EQ(modals.size(), 1u);
+    support::PumpEvents(100);
+    EXPECT_EQ(modals().size(), 1u);
     EXPECT_EQ(&Window1::instance(), &window);
 }
 
@@ -198,10 +191,10 @@ TEST_F(MainWindowTest, TheOverlayFollowsTheWindowOnceOpen) {
     Window1& window = Window1::instance();
     EXPECT_EQ(Module1::w->Left(), 20);
     EXPECT_EQ(Module1::w->Top(), 20);
-    pump(50);
+    support::PumpEvents(50);
     window.Left(400);
     window.Top(250);
-    ASSERT_TRUE(pump(2000, [] { return Module1::w->Left() == 420 && Module1::w->Top() == 270; }));
+    ASSERT_TRUE(support::PumpUntil([] { return Module1::w->Left() == 420 && Module1::w->Top() == 270; }));
 }
 
 TEST_F(MainWindowTest, ClosingSavesThePositionAndQuitsMidCycle) {
@@ -215,7 +208,7 @@ TEST_F(MainWindowTest, ClosingSavesThePositionAndQuitsMidCycle) {
     EXPECT_EQ(app->QuitRequested(), 0);
     EXPECT_EQ(readPrefs(), "#Window1Position -40,77\n");
     EXPECT_EQ(framework::GetImplicitWindow(Window1::kClassName), nullptr);
-    pump(100);
+    support::PumpEvents(100);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/about_box.h"
 #include "app/menu_bar1.h"
+#include "app/window1.h"
 #include "app_fixture.h"
 #include "framework/window.h"
 #include "prefs/pref_module.h"
