@@ -11,12 +11,15 @@ class OverlayWidget : public QWidget {
 public:
     explicit OverlayWidget(QWidget* transientParent);
 
+    // Shows the window, once its transient parent is on screen when it has one.
+    void showAboveParent();
     // Shows the picture; on a display that cannot blend, through a shape mask.
     void present(const QImage& picture);
 
     std::function<void()> onBoundsChanged;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -26,6 +29,7 @@ private:
 
     QImage shown_;
     bool shaped_ = false;
+    bool waitingForParent_ = false;
 };
 
 }  // namespace kit

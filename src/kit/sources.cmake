@@ -1,1 +1,14 @@
-target_sources(orvak_kit PRIVATE)
+target_sources(orvak_kit PRIVATE
+    kit.cpp
+    cg_context.cpp
+    text_engine.cpp
+    qt_text_engine.cpp
+    atsui.cpp
+    overlay_window.cpp
+    overlay_widget.cpp
+    shape_mask.cpp
+    compositing.cpp
+)
+# The compositing manager is asked for through Xlib.
+find_package(X11 REQUIRED)
+target_link_libraries(orvak_kit PRIVATE X11::X11)

@@ -1,0 +1,82 @@
+#include "kit/overlay_widget.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "kit/compositing.h"
+#include "kit/shape_mask.h"
+
+namespace kit {
+
+OverlayWidget::OverlayWidget(QWidget* transientParent)
+    : QWidget(transientParent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                                   Qt::WindowTransparentForInput) {
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void OverlayWidget::showAboveParent() {
+    QWidget* parent = parentWidget();
+    if (!parent || parent->isVisible()) {
+        show();
+        return;
+    }
+    // A window manager that meets the overlay before its parent stacks it as an unrelated window,
+    // which may end up below the parent.
+    if (!waitingForParent_) parent->installEventFilter(this);
+    waitingForParent_ = true;
+}
+
+bool OverlayWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (waitingForParent_ && watched == parentWidget() && event->type() == QEvent::Show) {
+        waitingForParent_ = false;
+        watched->removeEventFilter(this);
+        // The parent's Show event comes before the parent is mapped, so the overlay waits a turn.
+        QTimer::singleShot(0, this, [this] { show(); });
+    }
+    return false;
+}
+
+void OverlayWidget::present(const QImage& picture) {
+    if (needsShapeMask()) {
+        ShapedPicture shaped = shapeFromAlpha(picture);
+        shown_ = std::move(shaped.opaque);
+        applyShape(shaped.shape);
+    } else {
+        shown_ = picture;
+        if (shaped_) {
+            clearMask();
+            shaped_ = false;
+        }
+    }
+    update();
+}
+
+void OverlayWidget::applyShape(const QRegion& shape) {
+    // An empty mask would mean no mask at all, so a picture with nothing covered keeps one pixel
+    // outside the window instead.
+    setMask(shape.isEmpty() ? QRegion(-1, -1, 1, 1) : shape);
+    shaped_ = true;
+}
+
+void OverlayWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (shown_.isNull()) {
+        painter.fillRect(rect(), Qt::transparent);
+    } else {
+        painter.drawImage(QPointF(0, 0), shown_);
+    }
+}
+
+void OverlayWidget::moveEvent(QMoveEvent*) {
+    if (onBoundsChanged) onBoundsChanged();
+}
+
+void OverlayWidget::resizeEvent(QResizeEvent*) {
+    if (onBoundsChanged) onBoundsChanged();
+}
+
+}  // namespace kit
