@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "app/module1.h"
 #include "app/window1_lines.h"
@@ -38,6 +39,7 @@ private:
 
 std::string longestLine() { return framework::NthField(kFortuneRows, "\r", 18); }
 
+// Redraws of one line, as during a fade: the engine may reuse what it laid out before.
 void BM_DrawLongestLine(benchmark::State& state) {
     auto counting = std::make_unique<CountingEngine>(kit::MakeQtTextEngine());
     CountingEngine* engine = counting.get();
@@ -49,13 +51,27 @@ void BM_DrawLongestLine(benchmark::State& state) {
     }
     Module1::TheText = longestLine();
     Module1::transparency = 0.5;
-    for (auto _ : state) Module1::w->drawwindow();
+    // The first redraw loads the font.
+    Module1::w->drawwindow();
+    engine->attempts = 0;
+    long iteration = 0;
+    for (auto _ : state) {
+        // A line never laid out before, as at a press: the text differs in its last word.
+        if (state.range(0) == 1) Module1::TheText = longestLine() + " " + std::to_string(++iteration);
+        Module1::w->drawwindow();
+    }
     state.counters["attempts"] =
         static_cast<double>(engine->attempts) / static_cast<double>(state.iterations());
     Module1::w.reset();
     kit::SetTextEngine(nullptr);
 }
-BENCHMARK(BM_DrawLongestLine)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawLongestLine)
+    ->ArgName("new_line")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -85,10 +85,16 @@ CGContextMBS::~CGContextMBS() {
 }
 
 void CGContextMBS::ClearRect(const CGRectMBS& rect) {
+    const QRectF area = QRectF(rect.left, rect.top, rect.width, rect.height).normalized();
+    if (area.contains(QRectF(0, 0, impl_->width, impl_->height))) {
+        // Every redraw clears the whole picture: Qt's painter would share so large a fill out to
+        // its thread pool, which costs more than the fill.
+        impl_->image.fill(0u);
+        return;
+    }
     impl_->withPainter([&](QPainter& painter) {
         painter.setCompositionMode(QPainter::CompositionMode_Clear);
-        painter.fillRect(QRectF(rect.left, rect.top, rect.width, rect.height).normalized(),
-                         Qt::transparent);
+        painter.fillRect(area, Qt::transparent);
     });
 }
 
