@@ -14,6 +14,8 @@ OverlayWidget::OverlayWidget(QWidget* transientParent)
                                    Qt::WindowTransparentForInput) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TranslucentBackground);
+    // paintEvent clears every pixel itself.
+    setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -39,26 +41,42 @@ bool OverlayWidget::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+// Only the area that the text covers is repainted: a fade's redraws are then cheap enough to
+// leave the window's whole surface alone.
 void OverlayWidget::present(const QImage& picture) {
     if (needsShapeMask()) {
         ShapedPicture shaped = shapeFromAlpha(picture);
         shown_ = std::move(shaped.opaque);
-        applyShape(shaped.shape);
+        // A new shape takes effect with a whole repaint; within the same one, nothing outside it
+        // shows.
+        if (applyShape(shaped.shape)) {
+            update();
+        } else {
+            update(shaped.shape.boundingRect());
+        }
+        covered_ = QRect();
     } else {
         shown_ = picture;
         if (shaped_) {
             clearMask();
             shaped_ = false;
+            update();
         }
+        const QRect covered = coveredBounds(picture);
+        update(covered.united(covered_));
+        covered_ = covered;
     }
-    update();
 }
 
-void OverlayWidget::applyShape(const QRegion& shape) {
+bool OverlayWidget::applyShape(const QRegion& shape) {
+    // A fade changes only the grey, not which pixels are covered: keep the shape then.
+    if (shaped_ && shape == shape_) return false;
+    shape_ = shape;
     // An empty mask would mean no mask at all, so a picture with nothing covered keeps one pixel
     // outside the window instead.
     setMask(shape.isEmpty() ? QRegion(-1, -1, 1, 1) : shape);
     shaped_ = true;
+    return true;
 }
 
 void OverlayWidget::paintEvent(QPaintEvent*) {

@@ -25,9 +25,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void applyShape(const QRegion& shape);
+    // True when the shape changed.
+    bool applyShape(const QRegion& shape);
 
     QImage shown_;
+    QRegion shape_;
+    // What the last picture shown with alpha covered, which the next one must clear.
+    QRect covered_;
     bool shaped_ = false;
     bool waitingForParent_ = false;
 };

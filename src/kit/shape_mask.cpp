@@ -1,6 +1,7 @@
 #include "kit/shape_mask.h"
 
 #include <QTransform>
+#include <algorithm>
 #include <vector>
 
 namespace kit {
@@ -19,9 +20,13 @@ struct Run {
 
 ShapedPicture shapeFromAlpha(const QImage& picture) {
     ShapedPicture result;
-    result.opaque = picture.convertToFormat(QImage::Format_ARGB32);
-    const int width = result.opaque.width();
-    const int height = result.opaque.height();
+    const int width = picture.width();
+    const int height = picture.height();
+    // Written pixel by pixel rather than through convertToFormat, which would hand so large a
+    // picture to Qt's thread pool at every flush of a fade. Without an alpha channel it is also
+    // copied to the screen on Qt's fast path; the shape hides what lies outside it.
+    result.opaque = QImage(width, height, QImage::Format_RGB32);
+    result.opaque.setDevicePixelRatio(picture.devicePixelRatio());
 
     // Runs of covered pixels, one band of rows for each run of identical rows, as setRects wants.
     std::vector<QRect> rects;
@@ -29,18 +34,19 @@ ShapedPicture shapeFromAlpha(const QImage& picture) {
     size_t bandBegin = 0;
     std::vector<Run> row;
     for (int y = 0; y < height; ++y) {
+        const auto* source = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         auto* pixels = reinterpret_cast<QRgb*>(result.opaque.scanLine(y));
         row.clear();
         for (int x = 0; x < width; ++x) {
-            if (qAlpha(pixels[x]) >= kCoveredAlpha) {
-                pixels[x] |= 0xff000000u;
+            if (qAlpha(source[x]) >= kCoveredAlpha) {
+                pixels[x] = qUnpremultiply(source[x]) | 0xff000000u;
                 if (!row.empty() && row.back().right == x) {
                     ++row.back().right;
                 } else {
                     row.push_back({x, x + 1});
                 }
             } else {
-                pixels[x] = 0;
+                pixels[x] = 0xff000000u;
             }
         }
         if (!row.empty() && row == band) {
@@ -56,6 +62,25 @@ ShapedPicture shapeFromAlpha(const QImage& picture) {
     const double ratio = picture.devicePixelRatio();
     if (ratio != 1.0) result.shape = QTransform::fromScale(1 / ratio, 1 / ratio).map(result.shape);
     return result;
+}
+
+QRect coveredBounds(const QImage& picture) {
+    int left = picture.width(), right = -1, top = picture.height(), bottom = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(pixels[x]) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return QRect();
+    const QRect bounds(QPoint(left, top), QPoint(right, bottom));
+    const double ratio = picture.devicePixelRatio();
+    if (ratio == 1.0) return bounds;
+    return QTransform::fromScale(1 / ratio, 1 / ratio).mapRect(QRectF(bounds)).toAlignedRect();
 }
 
 }  // namespace kit

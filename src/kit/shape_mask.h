@@ -7,10 +7,14 @@ namespace kit {
 // What a translucent picture becomes on a display that cannot blend: the pixels that are at
 // least half covered, at full opacity in their own colour, and the shape that holds them.
 struct ShapedPicture {
-    QImage opaque;  // ARGB32; outside the shape fully transparent
+    QImage opaque;  // RGB32: the covered pixels in their colour, the rest black
     QRegion shape;  // in the picture's device-independent pixels
 };
 
 ShapedPicture shapeFromAlpha(const QImage& picture);
+
+// The smallest rectangle that holds every pixel of the picture that is not fully transparent,
+// in device-independent pixels.
+QRect coveredBounds(const QImage& picture);
 
 }  // namespace kit
