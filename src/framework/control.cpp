@@ -28,6 +28,9 @@ void RectControl::Width(int32_t value) { widget_->resize(value, widget_->height(
 int32_t RectControl::Width() const { return widget_->width(); }
 void RectControl::Height(int32_t value) { widget_->resize(widget_->width(), value); }
 int32_t RectControl::Height() const { return widget_->height(); }
+void RectControl::Bounds(int32_t left, int32_t top, int32_t width, int32_t height) {
+    widget_->setGeometry(left, top, width, height);
+}
 void RectControl::Enabled(bool on) { widget_->setEnabled(on); }
 bool RectControl::Enabled() const { return widget_->isEnabled(); }
 void RectControl::Visible(bool on) { widget_->setVisible(on); }

@@ -46,6 +46,8 @@ public:
     int32_t Width() const;
     void Height(int32_t value);
     int32_t Height() const;
+    // Left, Top, Width and Height at once.
+    void Bounds(int32_t left, int32_t top, int32_t width, int32_t height);
     void Enabled(bool on);
     bool Enabled() const;
     void Visible(bool on);

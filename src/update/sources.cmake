@@ -1,1 +1,6 @@
-target_sources(orvak_system PRIVATE)
+target_sources(orvak_system PRIVATE
+    update/self_test.cpp
+    update/update_document.cpp
+    update/update_window.cpp
+    update/upgrade_offer.cpp
+)

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "app/about_box.h"
-#include "app_fixture.h"
+#include "support/app_test.h"
 #include "build_config.h"
 #include "framework/native.h"
 
@@ -13,7 +13,7 @@ namespace {
 using AboutBoxTest = AppTest;
 
 TEST_F(AboutBoxTest, ShowsTheRunningVersionReadAfreshForEachNewBox) {
-    app->OverrideVersion({"9.8.7 test", "9.8.7", 9, 8, 7});
+    app().OverrideVersion({"9.8.7 test", "9.8.7", 9, 8, 7});
     AboutBox& box = AboutBox::instance();
     EXPECT_EQ(box.Title(), "About...");
     EXPECT_EQ(box.Width(), 264);
@@ -22,7 +22,7 @@ TEST_F(AboutBoxTest, ShowsTheRunningVersionReadAfreshForEachNewBox) {
     EXPECT_EQ(box.StaticText1().Text(), "Orvak");
     EXPECT_EQ(box.StaticText3().Text(), "Version:");
 
-    app->OverrideVersion({"", "", 1, 1, 0});
+    app().OverrideVersion({"", "", 1, 1, 0});
     EXPECT_EQ(AboutBox::instance().StaticText4().Text(), "9.8.7 test") << "the open box is kept";
     box.Close();
     support::PumpEvents(20);
@@ -43,7 +43,7 @@ TEST_F(AboutBoxTest, EachButtonHandsItsOwnAddressAndTheBoxStays) {
     box.Kagi().Push();
     box.Kagi().Push();
     const std::string host = build_config::kWebHost;
-    EXPECT_EQ(urls(), (std::vector<std::string>{
+    EXPECT_EQ(urls.urls(), (std::vector<std::string>{
                         std::string("mailto:") + build_config::kAuthorMail,
                         "http://" + host,
                         std::string("http://") + build_config::kOrderHost + "/?" +
@@ -65,7 +65,7 @@ TEST_F(AboutBoxTest, ReturnAndEscapePressNothing) {
                                 &press);
     }
     support::PumpEvents(20);
-    EXPECT_TRUE(urls().empty());
+    EXPECT_TRUE(urls.urls().empty());
     EXPECT_EQ(framework::GetImplicitWindow(AboutBox::kClassName), &box);
 }
 

@@ -3,7 +3,7 @@
 
 #include "app/module1.h"
 #include "app/window1.h"
-#include "app_fixture.h"
+#include "support/app_test.h"
 #include "framework/window.h"
 #include "kit/overlay_window.h"
 
@@ -50,7 +50,7 @@ CycleTicks finishCycle(Window1& window) {
 
 TEST_F(MainWindowTest, OpensAtTheLoadedPositionWithBothDecksDealt) {
     writePrefs("#Window1Position 200,150\n");
-    app->Event_Open();
+    app().Event_Open();
     Window1& window = Window1::instance();
 
     EXPECT_EQ(window.Title(), "Ask the Orvak");
@@ -65,7 +65,7 @@ TEST_F(MainWindowTest, OpensAtTheLoadedPositionWithBothDecksDealt) {
     EXPECT_EQ(Module1::w->Top(), 220);
     EXPECT_EQ(Module1::w->Width(), 300);
     EXPECT_EQ(Module1::w->Height(), 300);
-    EXPECT_TRUE(modals().empty());
+    EXPECT_TRUE(modals.requests().empty());
 
     EXPECT_EQ(Module1::AdviceCount, 19);
     EXPECT_EQ(Module1::FortuneCount, 19);
@@ -80,7 +80,7 @@ TEST_F(MainWindowTest, OpensAtTheLoadedPositionWithBothDecksDealt) {
 }
 
 TEST_F(MainWindowTest, ListBoxesHoldTheLinesExactly) {
-    app->Event_Open();
+    app().Event_Open();
     Window1& window = Window1::instance();
     const auto fortunes = rowsOf(window.MyFortune());
     const auto advice = rowsOf(window.MyAdvice());
@@ -107,7 +107,7 @@ TEST_F(MainWindowTest, ListBoxesHoldTheLinesExactly) {
 }
 
 TEST_F(MainWindowTest, OnePressRunsOneWholeCycle) {
-    app->Event_Open();
+    app().Event_Open();
     Window1& window = Window1::instance();
     window.Advice().Push();
 
@@ -134,7 +134,7 @@ TEST_F(MainWindowTest, OnePressRunsOneWholeCycle) {
 }
 
 TEST_F(MainWindowTest, TwentyPressesShowEachLineOnceThenTheDeckIsReshuffled) {
-    app->Event_Open();
+    app().Event_Open();
     Window1& window = Window1::instance();
     std::multiset<std::string> shown;
     for (int press = 0; press < 20; ++press) {
@@ -159,7 +159,7 @@ TEST_F(MainWindowTest, TwentyPressesShowEachLineOnceThenTheDeckIsReshuffled) {
 }
 
 TEST_F(MainWindowTest, TheRealTimersRunTheCycleToItsEnd) {
-    app->Event_Open();
+    app().Event_Open();
     Window1& window = Window1::instance();
     window.Fortune().Push();
     ASSERT_TRUE(support::PumpUntil([&] { return window.Fortune().Enabled(); }, 30000));
@@ -170,9 +170,9 @@ TEST_F(MainWindowTest, TheRealTimersRunTheCycleToItsEnd) {
 
 TEST_F(MainWindowTest, AFailedOverlaySaysSoOnceAndTheWindowStillOpens) {
     kit::SetOverlayCreationFailsForTesting(true);
-    app->Event_Open();
-    ASSERT_EQ(modals().size(), 1u);
-    EXPECT_EQ(modals()[0].message, "Can't create overlay window!");
+    app().Event_Open();
+    ASSERT_EQ(modals.requests().size(), 1u);
+    EXPECT_EQ(modals.requests()[0].message, "Can't create overlay window!");
     EXPECT_EQ(Module1::AdviceArray.size(), 20u);
     EXPECT_EQ(Module1::FortuneArray.size(), 20u);
     ASSERT_TRUE(Module1::w);
@@ -181,13 +181,13 @@ TEST_F(MainWindowTest, AFailedOverlaySaysSoOnceAndTheWindowStillOpens) {
     Window1& window = Window1::instance();
     window.Advice().Push();
     support::PumpEvents(100);
-    EXPECT_EQ(modals().size(), 1u);
+    EXPECT_EQ(modals.requests().size(), 1u);
     EXPECT_EQ(&Window1::instance(), &window);
 }
 
 TEST_F(MainWindowTest, TheOverlayFollowsTheWindowOnceOpen) {
     writePrefs("#Window1Position 0,0\n");
-    app->Event_Open();
+    app().Event_Open();
     Window1& window = Window1::instance();
     EXPECT_EQ(Module1::w->Left(), 20);
     EXPECT_EQ(Module1::w->Top(), 20);
@@ -199,13 +199,13 @@ TEST_F(MainWindowTest, TheOverlayFollowsTheWindowOnceOpen) {
 
 TEST_F(MainWindowTest, ClosingSavesThePositionAndQuitsMidCycle) {
     writePrefs("#Window1Position 200,150\n'old comment\n");
-    app->Event_Open();
+    app().Event_Open();
     Window1& window = Window1::instance();
     window.Advice().Push();
     window.Top(-40);
     window.Left(77);
     window.Close();
-    EXPECT_EQ(app->QuitRequested(), 0);
+    EXPECT_EQ(app().QuitRequested(), 0);
     EXPECT_EQ(readPrefs(), "#Window1Position -40,77\n");
     EXPECT_EQ(framework::GetImplicitWindow(Window1::kClassName), nullptr);
     support::PumpEvents(100);

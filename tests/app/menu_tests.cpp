@@ -1,7 +1,7 @@
 #include "app/about_box.h"
 #include "app/menu_bar1.h"
 #include "app/window1.h"
-#include "app_fixture.h"
+#include "support/app_test.h"
 #include "framework/window.h"
 #include "prefs/pref_module.h"
 
@@ -33,28 +33,28 @@ TEST_F(MenuTest, OneMenuWithCheckNowThenAbout) {
 TEST_F(MenuTest, EnableMenuItemsKeepsAboutEnabled) {
     framework::MenuItem& about = MenuBar1::instance().Child("CheckforUpdateMenu").Child("CheckforUpdateAbout");
     about.Enabled(false);
-    app->RaiseEnableMenuItems();
+    app().RaiseEnableMenuItems();
     EXPECT_TRUE(about.Enabled());
 }
 
 TEST_F(MenuTest, PreferencesAreLoadedBeforeTheMainWindowIsBuilt) {
     writePrefs("#Window1Position 33,44\n");
-    app->Event_Open();
+    app().Event_Open();
     EXPECT_EQ(prefModule::Window1Top, 33);
     EXPECT_EQ(Window1::instance().Top(), 33);
     EXPECT_EQ(Window1::instance().Left(), 44);
 }
 
 TEST_F(MenuTest, EachCommandOpensOneWindowOfItsKind) {
-    app->Event_Open();
+    app().Event_Open();
     for (const char* item : {"CheckforUpdateAbout", "CheckforUpdateCheckNow"}) {
-        EXPECT_TRUE(app->InvokeMenuHandler(item));
+        EXPECT_TRUE(app().InvokeMenuHandler(item));
         framework::Window* first =
             framework::GetImplicitWindow(std::string(item) == "CheckforUpdateAbout"
                                              ? "AboutBox.AboutBox"
                                              : "selfTest.selfTest");
         ASSERT_NE(first, nullptr) << item;
-        EXPECT_TRUE(app->InvokeMenuHandler(item));
+        EXPECT_TRUE(app().InvokeMenuHandler(item));
         EXPECT_EQ(framework::GetImplicitWindow(std::string(item) == "CheckforUpdateAbout"
                                                    ? "AboutBox.AboutBox"
                                                    : "selfTest.selfTest"),

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -16,24 +17,27 @@
 #include "support/open_windows.h"
 #include "support/url_recorder.h"
 
-// A fresh application per test: its own preferences folder, modal boxes answered and recorded,
-// addresses recorded instead of opened, every window and the module data gone afterwards.
+// A fresh application per test, its menu handlers bound: its own preferences folder, modal boxes
+// answered and recorded, beeps counted, addresses recorded instead of opened, and every window and
+// the module data gone afterwards.
 class AppTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(config_.isValid());
         setenv("XDG_CONFIG_HOME", config_.path().toUtf8().constData(), 1);
-        app = std::make_unique<App>();
-        ApplicationAddMenuHandlers(*app);
+        app_ = std::make_unique<App>();
+        ApplicationAddMenuHandlers(*app_);
     }
 
     void TearDown() override {
         support::CloseAllWindows();
         ReleaseModuleData();
-        app.reset();
+        app_.reset();
         kit::SetOverlayCreationFailsForTesting(false);
         unsetenv("XDG_CONFIG_HOME");
     }
+
+    App& app() { return *app_; }
 
     std::string prefsPath() const { return config_.path().toStdString() + "/orvak.txt"; }
 
@@ -46,14 +50,11 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    const std::vector<framework::ModalRequest>& modals() const { return modals_.requests(); }
-    const std::vector<std::string>& urls() const { return urls_.urls(); }
-
-    std::unique_ptr<App> app;
+    support::ScopedModalAnswers modals;
+    support::ScopedBeepCounter beeps;
+    support::ScopedURLRecorder urls;
 
 private:
     QTemporaryDir config_;
-    support::ScopedModalAnswers modals_;
-    support::ScopedURLRecorder urls_;
-    support::ScopedBeepCounter beeps_;
+    std::unique_ptr<App> app_;
 };

@@ -1,0 +1,4 @@
+orvak_test(framework_http_tests
+    ${CMAKE_CURRENT_SOURCE_DIR}/framework/http_answer_parser_tests.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/framework/http_socket_tests.cpp
+)
