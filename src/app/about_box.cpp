@@ -41,10 +41,7 @@ namespace {
 void place(framework::RectControl& control, int32_t left, int32_t top, int32_t width,
            int32_t height, int32_t tab) {
     control.TextUnit(0);
-    control.Left(left);
-    control.Top(top);
-    control.Width(width);
-    control.Height(height);
+    control.Bounds(left, top, width, height);
     control.TabIndex(tab);
 }
 

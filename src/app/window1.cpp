@@ -24,10 +24,7 @@ namespace {
 
 void placeButton(framework::PushButton& button, int32_t left, const char* caption, int32_t tab) {
     button.TextUnit(0);
-    button.Left(left);
-    button.Top(342);
-    button.Width(80);
-    button.Height(20);
+    button.Bounds(left, 342, 80, 20);
     button.Caption(caption);
     button.TextFont("System");
     button.Bold(true);
@@ -39,10 +36,7 @@ void placeButton(framework::PushButton& button, int32_t left, const char* captio
 // Out of sight beyond the content area's right edge: they only hold the lines.
 void placeListbox(framework::Listbox& list, int32_t left, const char* rows, int32_t tab) {
     list.TextUnit(0);
-    list.Left(left);
-    list.Top(20);
-    list.Width(187);
-    list.Height(300);
+    list.Bounds(left, 20, 187, 300);
     list.TextFont("System");
     list.InitialValue(rows);
     list.TabIndex(tab);
@@ -80,10 +74,7 @@ void Window1::CreateControls0() {
     placeListbox(AddControl<framework::Listbox>("MyAdvice"), 598, kAdviceRows, 3);
 
     auto& square = AddControl<framework::Rectangle>("Rectangle1");
-    square.Left(20);
-    square.Top(20);
-    square.Width(300);
-    square.Height(300);
+    square.Bounds(20, 20, 300, 300);
     square.FillColor(framework::RGB(255, 255, 255));
     square.BorderWidth(1);
     square.TopLeftColor(framework::RGB(0, 0, 0));
