@@ -4,13 +4,19 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 orvak_install_packages
 jobs="$(nproc)"
+log="$(mktemp)"
+trap 'rm -f "$log"' EXIT
 
 orvak_build "$ORVAK_ROOT/build"
-(cd "$ORVAK_ROOT/build" && ctest --output-on-failure -j "$jobs" --timeout 600)
+(cd "$ORVAK_ROOT/build" && ctest --output-on-failure -j "$jobs" --timeout 600) | tee -a "$log"
 
 orvak_build "$ORVAK_ROOT/build-sanitize" -DORVAK_SANITIZE=ON
 (cd "$ORVAK_ROOT/build-sanitize" &&
-    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-        ctest --output-on-failure -j "$jobs" --timeout 900 -LE nosanitize)
+    LSAN_OPTIONS="suppressions=$ORVAK_ROOT/tests/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
+        ctest --output-on-failure -j "$jobs" --timeout 900) | tee -a "$log"
 
-if [ -x "$ORVAK_ROOT/fuzz/run.sh" ]; then "$ORVAK_ROOT/fuzz/run.sh"; fi
+bash "$ORVAK_ROOT/fuzz/run.sh"
+
+# One line for both test runs together.
+awk '/tests passed, .* tests failed out of/ {failed += $4; total += $NF}
+     END {printf "%d passed, %d failed\n", total - failed, failed}' "$log"
