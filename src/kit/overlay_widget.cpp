@@ -1,7 +1,10 @@
 #include "kit/overlay_widget.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cstring>
 #include <QTimer>
 
 #include "kit/compositing.h"
@@ -45,25 +48,30 @@ bool OverlayWidget::eventFilter(QObject* watched, QEvent* event) {
 // leave the window's whole surface alone.
 void OverlayWidget::present(const QImage& picture) {
     if (needsShapeMask()) {
-        ShapedPicture shaped = shapeFromAlpha(picture);
+        ShapedPicture shaped = shapeFromAlpha(picture, std::move(shown_));
         shown_ = std::move(shaped.opaque);
         // A new shape takes effect with a whole repaint; within the same one, nothing outside it
         // shows.
         if (applyShape(shaped.shape)) {
-            update();
+            scheduleRepaint(rect());
         } else {
-            update(shaped.shape.boundingRect());
+            scheduleRepaint(shaped.shape.boundingRect());
         }
         covered_ = QRect();
     } else {
-        shown_ = picture;
+        // A copy of our own: sharing the picture would make the next redraw copy it anyway.
+        if (shown_.size() == picture.size() && shown_.format() == picture.format()) {
+            std::memcpy(shown_.bits(), picture.constBits(), static_cast<size_t>(picture.sizeInBytes()));
+        } else {
+            shown_ = picture.copy();
+        }
         if (shaped_) {
             clearMask();
             shaped_ = false;
-            update();
+            scheduleRepaint(rect());
         }
         const QRect covered = coveredBounds(picture);
-        update(covered.united(covered_));
+        scheduleRepaint(covered.united(covered_));
         covered_ = covered;
     }
 }
@@ -79,13 +87,31 @@ bool OverlayWidget::applyShape(const QRegion& shape) {
     return true;
 }
 
-void OverlayWidget::paintEvent(QPaintEvent*) {
+void OverlayWidget::scheduleRepaint(const QRect& area) {
+    // Qt clears and paints a translucent window's area in one operation per rectangle and hands
+    // large ones to its thread pool, whose wake-ups cost more than the work. Bands stay below that.
+    constexpr int kBandPixels = 16384;
+    const QRect within = area.intersected(rect());
+    if (within.isEmpty()) return;
+    const int bandHeight = std::max(1, kBandPixels / within.width());
+    QRegion bands;
+    for (int top = within.top(); top <= within.bottom(); top += bandHeight) {
+        bands += QRect(within.left(), top, within.width(), std::min(bandHeight, within.bottom() - top + 1));
+    }
+    update(bands);
+}
+
+void OverlayWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    if (shown_.isNull()) {
-        painter.fillRect(rect(), Qt::transparent);
-    } else {
-        painter.drawImage(QPointF(0, 0), shown_);
+    const double ratio = shown_.devicePixelRatio();
+    for (const QRect& band : event->region()) {
+        if (shown_.isNull()) {
+            painter.fillRect(band, Qt::transparent);
+        } else {
+            painter.drawImage(band, shown_,
+                              QRectF(QPointF(band.topLeft()) * ratio, QSizeF(band.size()) * ratio));
+        }
     }
 }
 

@@ -25,6 +25,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Schedules a repaint of the area, in bands that Qt paints on this thread.
+    void scheduleRepaint(const QRect& area);
     // True when the shape changed.
     bool applyShape(const QRegion& shape);
 

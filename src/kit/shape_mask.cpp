@@ -18,14 +18,18 @@ struct Run {
 
 }  // namespace
 
-ShapedPicture shapeFromAlpha(const QImage& picture) {
+ShapedPicture shapeFromAlpha(const QImage& picture, QImage reuse) {
     ShapedPicture result;
     const int width = picture.width();
     const int height = picture.height();
     // Written pixel by pixel rather than through convertToFormat, which would hand so large a
     // picture to Qt's thread pool at every flush of a fade. Without an alpha channel it is also
     // copied to the screen on Qt's fast path; the shape hides what lies outside it.
-    result.opaque = QImage(width, height, QImage::Format_RGB32);
+    if (reuse.size() == picture.size() && reuse.format() == QImage::Format_RGB32) {
+        result.opaque = std::move(reuse);
+    } else {
+        result.opaque = QImage(width, height, QImage::Format_RGB32);
+    }
     result.opaque.setDevicePixelRatio(picture.devicePixelRatio());
 
     // Runs of covered pixels, one band of rows for each run of identical rows, as setRects wants.

@@ -11,7 +11,8 @@ struct ShapedPicture {
     QRegion shape;  // in the picture's device-independent pixels
 };
 
-ShapedPicture shapeFromAlpha(const QImage& picture);
+// The opaque picture is written into reuse when it fits, sparing an allocation at each flush.
+ShapedPicture shapeFromAlpha(const QImage& picture, QImage reuse = QImage());
 
 // The smallest rectangle that holds every pixel of the picture that is not fully transparent,
 // in device-independent pixels.
