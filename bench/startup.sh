@@ -8,7 +8,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/x11_session.sh"
 e2e_start_x
 export XDG_CONFIG_HOME="$E2E_TMP/config"
 mkdir -p "$XDG_CONFIG_HOME"
-runs=9
+runs=${ORVAK_BENCH_RUNS:-9}
 
 median_of() {
     sort -n | awk '{v[NR]=$1} END{print v[int((NR+1)/2)]}'
@@ -44,9 +44,13 @@ idle="$(awk -v a="$before" -v b="$(cpu_seconds "$E2E_PROGRAM_PID")" 'BEGIN{print
 echo "idle: $idle s of CPU in 30 s"
 
 read -r left top height < <(xwininfo -id "$(e2e_window_id "Ask the Orvak")" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Height:/{h=$2} END{print x, y, h}')
-before="$(cpu_seconds "$E2E_PROGRAM_PID")"
-# The Advice button, in the content area below the menu bar.
-xdotool mousemove $((left + 80)) $((top + height - 30)) click 1
-sleep 17
-cycle="$(awk -v a="$before" -v b="$(cpu_seconds "$E2E_PROGRAM_PID")" 'BEGIN{printf "%.2f", b - a}')"
-echo "one fade cycle: $cycle s of CPU"
+# The Advice button, in the content area below the menu bar. Lines differ in length, so several
+# cycles are measured.
+cycles=()
+for _ in 1 2 3 4 5; do
+    before="$(cpu_seconds "$E2E_PROGRAM_PID")"
+    xdotool mousemove $((left + 80)) $((top + height - 30)) click 1
+    sleep 16.5
+    cycles+=("$(awk -v a="$before" -v b="$(cpu_seconds "$E2E_PROGRAM_PID")" 'BEGIN{printf "%.2f", b - a}')")
+done
+echo "one fade cycle: $(printf '%s\n' "${cycles[@]}" | median_of) s of CPU (median of ${cycles[*]})"
