@@ -29,6 +29,12 @@ read -r width height < <(xwininfo -id "$id" | awk '/Width:/{w=$2} /Height:/{h=$2
 [ "$width" -eq 340 ] && [ "$height" -eq $((382 + menu_height)) ] ||
     e2e_fail "window is ${width}x${height} with a menu bar of $menu_height"
 
+# overlay_at LEFT TOP: the overlay window lies exactly over the white square there.
+overlay_at() {
+    # The overlay is the program's 300 by 300 window; its last field is its place on screen.
+    xwininfo -root -tree | grep -F '("orvak" "Orvak")' | grep -q "  300x300+.*  +$1+$2\$"
+}
+
 shot="$E2E_TMP/shot.png"
 # square_counts LEFT TOP: white, grey and black pixels inside the square of a content area there.
 square_counts() {
@@ -46,6 +52,7 @@ read -r white grey black < <(square_counts 150 200)
 echo "after the press: white $white grey $grey black $black"
 [ "$grey" -gt 300 ] || e2e_fail "no text shown: $white $grey $black"
 [ "$black" -eq 0 ] || e2e_fail "black pixels in the square: $black"
+overlay_at 170 220 || e2e_fail "the overlay is not over the square"
 
 if [ "$mode" = managed ]; then
     actions="$(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS)"
@@ -58,6 +65,7 @@ if [ "$mode" = managed ]; then
 else
     xdotool windowmove "$id" 500 300
     e2e_wait_for "the moved square" 'e2e_screenshot "$shot"; [ "$(e2e_pixel "$shot" 520 $((320 + menu_height)))" = "0 0 0" ]'
+    e2e_wait_for "the overlay to follow" "overlay_at 520 $((320 + menu_height))"
     sleep 0.3
     e2e_screenshot "$shot"
     read -r white grey black < <(square_counts 500 $((300 + menu_height)))
