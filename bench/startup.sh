@@ -43,7 +43,7 @@ sleep 30
 idle="$(awk -v a="$before" -v b="$(cpu_seconds "$E2E_PROGRAM_PID")" 'BEGIN{printf "%.2f", b - a}')"
 echo "idle: $idle s of CPU in 30 s"
 
-read -r left top height < <(xwininfo -id "$(e2e_window_id "Ask the Orvak")" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Height:/{h=$2} END{print x, y, h}')
+read -r left top _ height < <(e2e_geometry "$(e2e_window_id "Ask the Orvak")")
 # The Advice button, in the content area below the menu bar. Lines differ in length, so several
 # cycles are measured.
 cycles=()

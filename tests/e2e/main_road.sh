@@ -21,11 +21,10 @@ e2e_start_program "$binary"
 id="$(e2e_window_id "Ask the Orvak")"
 
 # The content area sits below the menu bar, inside the window.
-read -r client_x client_y < <(xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
+read -r client_x client_y width height < <(e2e_geometry "$id")
 [ "$client_x" -eq 150 ] || e2e_fail "content left is $client_x, not 150"
 menu_height=$((200 - client_y))
 [ "$menu_height" -gt 0 ] && [ "$menu_height" -lt 60 ] || e2e_fail "menu bar height $menu_height"
-read -r width height < <(xwininfo -id "$id" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
 [ "$width" -eq 340 ] && [ "$height" -eq $((382 + menu_height)) ] ||
     e2e_fail "window is ${width}x${height} with a menu bar of $menu_height"
 

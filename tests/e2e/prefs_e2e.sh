@@ -12,11 +12,6 @@ mode="$2"
 e2e_start_x
 [ "$mode" = managed ] && e2e_start_wm
 
-# client_position ID: the X window's upper-left corner on the screen (the menu bar's top).
-client_position() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}'
-}
-
 # Without a window manager nobody turns a close request into WM_DELETE_WINDOW, so send it as one
 # would; with one, ask the manager.
 close_window() {
@@ -84,15 +79,15 @@ printf "'written by hand\r\n#Window1Position %s,%s\r\n#other directive\r\n" "$st
 # First run: opens at the file's position, moves, saves the moved position on closing.
 e2e_start_program "$binary"
 id="$(e2e_window_id "Ask the Orvak")"
-read -r x y < <(client_position "$id")
+read -r x y _ < <(e2e_geometry "$id")
 [ "$x" -eq "$start_left" ] || e2e_fail "opened at left $x, not $start_left"
 menu_height=$((start_top - y))
 [ "$menu_height" -gt 0 ] && [ "$menu_height" -lt 60 ] || e2e_fail "menu bar height $menu_height"
 
 xdotool windowmove "$id" "$move_x" "$move_y"
-e2e_wait_for "the move" '[ "$(client_position "$id")" != "$x $y" ]'
+e2e_wait_for "the move" '[ "$(e2e_geometry "$id" | cut -d" " -f1,2)" != "$x $y" ]'
 sleep 0.3  # a window manager may place it in more than one step
-read -r x y < <(client_position "$id")
+read -r x y _ < <(e2e_geometry "$id")
 echo "moved to content left $x, top $((y + menu_height))"
 close_window "$id"
 expect_exit_0
@@ -102,7 +97,7 @@ expect_file "#Window1Position $((y + menu_height)),$x"
 saved_x=$x saved_y=$y
 e2e_start_program "$binary"
 id="$(e2e_window_id "Ask the Orvak")"
-read -r x y < <(client_position "$id")
+read -r x y _ < <(e2e_geometry "$id")
 [ "$x $y" = "$saved_x $saved_y" ] || e2e_fail "reopened at $x $y, not $saved_x $saved_y"
 close_window "$id"
 expect_exit_0
@@ -113,7 +108,7 @@ export XDG_CONFIG_HOME="$E2E_TMP/blocker/config"
 printf 'not a folder\n' >"$E2E_TMP/blocker"
 e2e_start_program "$binary"
 id="$(e2e_window_id "Ask the Orvak")"
-read -r x y < <(client_position "$id")
+read -r x y _ < <(e2e_geometry "$id")
 [ "$x $((y + menu_height))" = "150 150" ] || e2e_fail "without a file it opened at $x $y"
 close_window "$id"
 expect_exit_0

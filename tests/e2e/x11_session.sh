@@ -84,6 +84,11 @@ e2e_window_id() {
     echo "$id"
 }
 
+# e2e_geometry ID: prints "left top width height" of the window's client area on screen.
+e2e_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
+}
+
 e2e_screenshot() {
     import -window root "$1"
 }
