@@ -1,5 +1,6 @@
 target_sources(orvak_framework PRIVATE
     http_answer_parser.cpp
+    http_request.cpp
     http_socket.cpp
     internet_headers.cpp
     tcp_connection.cpp

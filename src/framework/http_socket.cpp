@@ -2,51 +2,16 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
-#include <optional>
 #include <utility>
 
 #include "framework/guard.h"
 #include "framework/http_answer_parser.h"
+#include "framework/http_request.h"
 #include "framework/tcp_connection.h"
 
 namespace framework {
 
 namespace {
-
-struct Target {
-    std::string hostPart;  // as the address writes it, port included: the Host line
-    std::string host;
-    std::optional<uint16_t> port;  // none when the address names an impossible one
-    std::string path;
-};
-
-Target splitAddress(const std::string& url) {
-    const size_t scheme = url.find("://");
-    const std::string rest = scheme == std::string::npos ? url : url.substr(scheme + 3);
-    const size_t slash = rest.find('/');
-    Target target;
-    target.hostPart = rest.substr(0, slash);
-    target.path = slash == std::string::npos ? "/" : rest.substr(slash);
-    const size_t colon = target.hostPart.find(':');
-    target.host = target.hostPart.substr(0, colon);
-    const std::string portText =
-        colon == std::string::npos ? "" : target.hostPart.substr(colon + 1);
-    if (portText.empty()) {
-        target.port = 80;
-        return target;
-    }
-    if (portText.size() > 5 || portText.find_first_not_of("0123456789") != std::string::npos) {
-        return target;
-    }
-    const int value = std::stoi(portText);
-    if (value >= 1 && value <= 65535) target.port = static_cast<uint16_t>(value);
-    return target;
-}
-
-std::string requestBytes(const Target& target) {
-    return "GET " + target.path + " HTTP/1.0\r\n" + "Host: " + target.hostPart + "\r\n" +
-           "Accept: */*\r\n" + "Accept-Language: en\r\n" + "\r\n";
-}
 
 int32_t errorNumber(TcpConnection::Failure failure) {
     switch (failure) {
@@ -88,7 +53,7 @@ struct HTTPSocket::Impl {
 
     void start(const std::string& requested) {
         url = requested;
-        const Target target = splitAddress(requested);
+        const HttpTarget target = SplitHttpAddress(requested);
         if (!target.port) {
             postError(ErrorInvalidPort);
             return;
@@ -99,7 +64,7 @@ struct HTTPSocket::Impl {
         }
         parser = std::make_unique<HttpAnswerParser>(kMaxAnswerBytes);
         TcpConnection::Handlers handlers;
-        handlers.connected = [this, bytes = requestBytes(target)] { connection->Send(bytes); };
+        handlers.connected = [this, bytes = HttpRequestBytes(target)] { connection->Send(bytes); };
         handlers.received = [this](std::string_view bytes) { answerRead(parser->Feed(bytes)); };
         handlers.closed = [this] { answerRead(parser->Close()); };
         handlers.failed = [this](TcpConnection::Failure failure) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "framework/http_answer_cases.h"
+#include "framework/http_request.h"
 #include "framework/http_socket.h"
 #include "framework/window.h"
 #include "support/event_loop.h"
@@ -75,6 +76,29 @@ TEST_F(SocketTest, SendsTheExactRequestAndDeliversTheAnswer) {
                                         "\r\nAccept: */*\r\nAccept-Language: en\r\n\r\n");
     EXPECT_EQ(server.Requests()[1],
               "GET / HTTP/1.0\r\nHost: " + host + "\r\nAccept: */*\r\nAccept-Language: en\r\n\r\n");
+}
+
+// The update address names no port; the loopback servers of the other tests always need one.
+TEST(HttpAddress, SplitsIntoHostPortPathAndTheHostLine) {
+    struct Case {
+        std::string url, host;
+        uint16_t port;
+        std::string path, hostLine;
+    };
+    for (const Case& c : {
+             Case{"http://www.example.com/Updates/orvak.xml", "www.example.com", 80,
+                  "/Updates/orvak.xml", "Host: www.example.com"},
+             Case{"http://127.0.0.1:8080/Updates/orvak.xml", "127.0.0.1", 8080,
+                  "/Updates/orvak.xml", "Host: 127.0.0.1:8080"},
+         }) {
+        SCOPED_TRACE(c.url);
+        const framework::HttpTarget target = framework::SplitHttpAddress(c.url);
+        EXPECT_EQ(target.host, c.host);
+        EXPECT_EQ(target.port, c.port);
+        EXPECT_EQ(framework::HttpRequestBytes(target),
+                  "GET " + c.path + " HTTP/1.0\r\n" + c.hostLine +
+                      "\r\nAccept: */*\r\nAccept-Language: en\r\n\r\n");
+    }
 }
 
 class SocketAnswerTest : public SocketTest,
