@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <string>
 
 #include "app/module1.h"
@@ -8,6 +7,7 @@
 #include "kit/cg_context.h"
 #include "overlay/draw_code.h"
 #include "support/fixed_text_engine.h"
+#include "support/picture.h"
 
 namespace {
 
@@ -38,12 +38,6 @@ protected:
         for (const auto& call : engine.engine().callsOf(Kind::Break)) count += call.offset == 0;
         return count;
     }
-    static bool fullyClear(const QImage& image) {
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (qAlpha(image.pixel(x, y)) != 0) return false;
-        return true;
-    }
 
     ScopedFixedTextEngine engine;
 };
@@ -68,11 +62,23 @@ TEST_F(DrawCodeTest, ThreeLinesAreCentredOnTheBlockOfTheFirstLinesHeight) {
 }
 
 TEST_F(DrawCodeTest, TheSizeStepsDownUntilTheLinesFit) {
-    // 600 units in one word: 22 lines of 20 at size 20, first fitting at 14 (15 lines of 14).
-    const auto draws = draw(std::string(600, 'x'));
-    EXPECT_EQ(attempts(), 21 - 14);
-    ASSERT_EQ(draws.size(), 15u);
-    for (const auto& call : draws) EXPECT_EQ(call.size, 14);
+    // One word, cut into lines of 280 / (size / 2) units, each line as high as the size.
+    struct Case {
+        size_t units;
+        int32_t size;
+        size_t lines;
+    };
+    for (const Case& c : {
+             Case{336, 20, 12},  // 12 lines of 20: exactly the limit of 240
+             Case{337, 19, 12},  // 13 lines of 20, then 12 of 19
+             Case{600, 14, 15},  // 22 lines of 20, ... 17 of 15, then 15 of 14
+         }) {
+        SCOPED_TRACE(c.units);
+        const auto draws = draw(std::string(c.units, 'x'));
+        EXPECT_EQ(attempts(), 21 - c.size);
+        ASSERT_EQ(draws.size(), c.lines);
+        for (const auto& call : draws) EXPECT_EQ(call.size, c.size);
+    }
 }
 
 TEST_F(DrawCodeTest, AtTheFloorTheLinesBeyondTheLimitAreCut) {
@@ -94,27 +100,37 @@ TEST_F(DrawCodeTest, TheGreyFollowsTheFadeValue) {
     EXPECT_FALSE(draws[0].bold);
 }
 
-TEST_F(DrawCodeTest, ALineWiderThanTheWrapWidthStartsLeftOfTheMargin) {
-    engine->measuredWidth = [](const std::u16string&, const kit::TextStyle&) { return 300.0; };
-    const auto draws = draw("Go with your gut on this.");
-    ASSERT_EQ(draws.size(), 1u);
-    EXPECT_DOUBLE_EQ(draws[0].x, 14.0 - 10);
+// The slack is the wrap width 280 less the measured width; its half is cut toward zero, and a
+// line measured wider than the wrap width starts left of the margin.
+TEST_F(DrawCodeTest, ALineStartsHalfItsSlackFromTheMargin) {
+    struct Case {
+        double measured;
+        double x;
+    };
+    for (const Case& c : {Case{199, 14.0 + 40}, Case{301, 14.0 - 10}}) {
+        SCOPED_TRACE(c.measured);
+        engine->measuredWidth = [measured = c.measured](const std::u16string&,
+                                                        const kit::TextStyle&) { return measured; };
+        const auto draws = draw("Go with your gut on this.");
+        ASSERT_EQ(draws.size(), 1u);
+        EXPECT_DOUBLE_EQ(draws[0].x, c.x);
+    }
 }
 
 TEST_F(DrawCodeTest, NoTextDrawsNothingAndABlankNothingVisible) {
     EXPECT_TRUE(draw("").empty());
     EXPECT_TRUE(engine->callsOf(Kind::Break).empty());
-    EXPECT_TRUE(fullyClear(Module1::w->Context().image()));
+    EXPECT_TRUE(support::FullyClear(Module1::w->Context().image()));
 
     EXPECT_LE(draw(" ").size(), 1u);
-    EXPECT_TRUE(fullyClear(Module1::w->Context().image()));
+    EXPECT_TRUE(support::FullyClear(Module1::w->Context().image()));
 }
 
 TEST_F(DrawCodeTest, ARedrawKeepsNothingOfTheLineBefore) {
     draw("I see a very happy future.");
-    EXPECT_FALSE(fullyClear(Module1::w->Context().image()));
+    EXPECT_FALSE(support::FullyClear(Module1::w->Context().image()));
     draw(" ");
-    EXPECT_TRUE(fullyClear(Module1::w->Context().image()));
+    EXPECT_TRUE(support::FullyClear(Module1::w->Context().image()));
 }
 
 TEST_F(DrawCodeTest, WithoutAnOverlayTheDrawingFails) {

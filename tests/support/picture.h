@@ -1,0 +1,14 @@
+#pragma once
+#include <QImage>
+
+namespace support {
+
+// True when nothing at all shows: every pixel fully transparent.
+inline bool FullyClear(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0) return false;
+    return true;
+}
+
+}  // namespace support
