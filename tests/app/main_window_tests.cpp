@@ -4,6 +4,7 @@
 #include "app/module1.h"
 #include "app/window1.h"
 #include "support/app_test.h"
+#include "support/picture.h"
 #include "framework/window.h"
 #include "kit/overlay_window.h"
 
@@ -74,6 +75,9 @@ TEST_F(MainWindowTest, OpensAtTheLoadedPositionWithBothDecksDealt) {
     EXPECT_EQ(Module1::TheText, "");
     EXPECT_EQ(asSet(Module1::AdviceArray), asSet(rowsOf(window.MyAdvice())));
     EXPECT_EQ(asSet(Module1::FortuneArray), asSet(rowsOf(window.MyFortune())));
+    // Shuffled: a shuffle keeps twenty lines in their order by a chance of 1 in 20!.
+    EXPECT_NE(Module1::AdviceArray, rowsOf(window.MyAdvice()));
+    EXPECT_NE(Module1::FortuneArray, rowsOf(window.MyFortune()));
     for (auto timer : {&Window1::UpTimer, &Window1::DownTimer, &Window1::PauseTimer}) {
         EXPECT_EQ((window.*timer)().Mode(), framework::Timer::ModeOff);
     }
@@ -126,6 +130,7 @@ TEST_F(MainWindowTest, OnePressRunsOneWholeCycle) {
     EXPECT_EQ(ticks.down, 78);
     EXPECT_NEAR(Module1::transparency, 0.009523, 1e-6);
     EXPECT_EQ(Module1::TheText, " ");
+    EXPECT_TRUE(support::FullyClear(Module1::w->Context().image()));
     EXPECT_TRUE(window.Advice().Enabled());
     EXPECT_TRUE(window.Fortune().Enabled());
     for (auto timer : {&Window1::UpTimer, &Window1::DownTimer, &Window1::PauseTimer}) {
@@ -136,13 +141,13 @@ TEST_F(MainWindowTest, OnePressRunsOneWholeCycle) {
 TEST_F(MainWindowTest, TwentyPressesShowEachLineOnceThenTheDeckIsReshuffled) {
     app().Event_Open();
     Window1& window = Window1::instance();
-    std::multiset<std::string> shown;
+    std::vector<std::string> shown;
     for (int press = 0; press < 20; ++press) {
         window.Advice().Push();
-        shown.insert(Module1::TheText);
+        shown.push_back(Module1::TheText);
         finishCycle(window);
     }
-    EXPECT_EQ(shown, asSet(rowsOf(window.MyAdvice())));
+    EXPECT_EQ(asSet(shown), asSet(rowsOf(window.MyAdvice())));
     EXPECT_EQ(Module1::ThisAdvice, 20);
     EXPECT_EQ(Module1::ThisFortune, 0);
 
@@ -150,6 +155,8 @@ TEST_F(MainWindowTest, TwentyPressesShowEachLineOnceThenTheDeckIsReshuffled) {
     EXPECT_EQ(Module1::ThisAdvice, 1);
     EXPECT_EQ(Module1::TheText, Module1::AdviceArray[0]);
     EXPECT_EQ(asSet(Module1::AdviceArray), asSet(rowsOf(window.MyAdvice())));
+    // Presses 21 to 40 deal the new order, which repeats the first by a chance of 1 in 20!.
+    EXPECT_NE(Module1::AdviceArray, shown);
     finishCycle(window);
 
     window.Fortune().Push();
@@ -182,7 +189,9 @@ TEST_F(MainWindowTest, AFailedOverlaySaysSoOnceAndTheWindowStillOpens) {
     window.Advice().Push();
     support::PumpEvents(100);
     EXPECT_EQ(modals.requests().size(), 1u);
-    EXPECT_EQ(&Window1::instance(), &window);
+    EXPECT_TRUE(window.Advice().Enabled());
+    EXPECT_TRUE(window.Fortune().Enabled());
+    EXPECT_EQ(window.UpTimer().Mode(), framework::Timer::ModeOff);
 }
 
 TEST_F(MainWindowTest, TheOverlayFollowsTheWindowOnceOpen) {
