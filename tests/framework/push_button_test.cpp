@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <map>
 #include <string>
@@ -9,6 +7,7 @@
 #include "framework/native.h"
 #include "framework/push_button.h"
 #include "framework/window.h"
+#include "support/key_press.h"
 #include "support/open_windows.h"
 
 namespace {
@@ -34,13 +33,6 @@ public:
     std::map<std::string, int> presses;
 };
 
-void pressKey(QWidget* target, Qt::Key key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QApplication::sendEvent(target, &release);
-}
-
 using PushButtonTest = support::WindowTest;
 
 TEST_F(PushButtonTest, PushClicksOnlyAnEnabledVisibleButton) {
@@ -59,16 +51,16 @@ TEST_F(PushButtonTest, ReturnPressesTheDefaultButtonAndEscapeTheCancelButton) {
     Buttons window(true);
     window.Show();
     QWidget* top = framework::native::widgetOf(window);
-    pressKey(top, Qt::Key_Return);
-    pressKey(top, Qt::Key_Enter);
-    pressKey(top, Qt::Key_Escape);
+    support::PressKey(top, Qt::Key_Return);
+    support::PressKey(top, Qt::Key_Enter);
+    support::PressKey(top, Qt::Key_Escape);
     // Keys reach the focused button first.
-    pressKey(window.qtButton("Other"), Qt::Key_Return);
-    pressKey(window.qtButton("Other"), Qt::Key_Escape);
+    support::PressKey(window.qtButton("Other"), Qt::Key_Return);
+    support::PressKey(window.qtButton("Other"), Qt::Key_Escape);
     EXPECT_EQ(window.presses, (std::map<std::string, int>{{"Ok", 3}, {"Stop", 2}}));
 
     window.button("Ok").Enabled(false);
-    pressKey(top, Qt::Key_Return);
+    support::PressKey(top, Qt::Key_Return);
     EXPECT_EQ(window.presses["Ok"], 3) << "a disabled default button is not pressed";
 }
 
@@ -77,11 +69,11 @@ TEST_F(PushButtonTest, WithoutDefaultOrCancelButtonReturnAndEscapePressNothing) 
     window.Show();
     for (const char* name : {"Ok", "Stop", "Other"}) {
         EXPECT_FALSE(window.qtButton(name)->autoDefault());
-        pressKey(window.qtButton(name), Qt::Key_Return);
-        pressKey(window.qtButton(name), Qt::Key_Escape);
+        support::PressKey(window.qtButton(name), Qt::Key_Return);
+        support::PressKey(window.qtButton(name), Qt::Key_Escape);
     }
-    pressKey(framework::native::widgetOf(window), Qt::Key_Return);
-    pressKey(framework::native::widgetOf(window), Qt::Key_Escape);
+    support::PressKey(framework::native::widgetOf(window), Qt::Key_Return);
+    support::PressKey(framework::native::widgetOf(window), Qt::Key_Escape);
     EXPECT_TRUE(window.presses.empty());
 }
 

@@ -1,3 +1,5 @@
+#include "framework/native.h"
+#include "support/key_press.h"
 #include "update_fixture.h"
 
 namespace {
@@ -19,10 +21,11 @@ TEST_F(SelfTestWindow, ShowsTheLongVersionAndStaysTheOneWindow) {
     EXPECT_EQ(selfTest::instance().StaticText2().Text(), "");
 }
 
-TEST_F(SelfTestWindow, ClosingItStartsNoCheck) {
+TEST_F(SelfTestWindow, ClosingItByItsTitleBarStartsNoCheck) {
     selfTest::instance().Show();
-    selfTest::instance().Close();
+    framework::native::widgetOf(selfTest::instance())->close();
     support::PumpEvents(50);
+    EXPECT_EQ(openSelfTest(), nullptr);
     EXPECT_EQ(openUpdateWindow(), nullptr);
     EXPECT_EQ(server.Connections(), 0);
 }
@@ -42,8 +45,9 @@ TEST_F(SelfTestWindow, CheckForUpdatesShowsTheUpdateWindowThatSendsOneRequest) {
                                         std::to_string(server.Port()) +
                                         "\r\nAccept: */*\r\nAccept-Language: en\r\n\r\n");
 
-    // A second press while the update window is open shows it again and sends nothing.
-    checkNow();
+    // A second press, by Return, while the update window is open shows it again and sends nothing.
+    selfTest::instance().Show();
+    support::PressKey(framework::native::widgetOf(selfTest::instance()), Qt::Key_Return);
     EXPECT_EQ(openUpdateWindow(), update);
     EXPECT_EQ(openSelfTest(), nullptr);
     support::PumpEvents(100);

@@ -5,6 +5,8 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+#include "framework/native.h"
+#include "support/key_press.h"
 #include "update/update_document.h"
 #include "update_fixture.h"
 
@@ -114,22 +116,27 @@ TEST_F(UpdateTest, RefusedConnectionBeepsAndReportsItsNumber) {
     EXPECT_EQ(openSelfTest(), nullptr);
 }
 
-// Cancel closes the window at once; the answer that comes later reaches nothing.
+// Return and Escape both press Cancel, which closes the window at once; the answer that comes
+// later reaches nothing.
 TEST_F(UpdateTest, WaitsWithItsBusyBarUntilCancelled) {
     server.NeverAnswer();
-    checkNow();
-    ASSERT_TRUE(support::PumpUntil([&] { return server.Requests().size() == 1; }));
-    support::PumpEvents(300);
-    updateWindow* update = openUpdateWindow();
-    ASSERT_NE(update, nullptr);
-    EXPECT_EQ(update->ProgressBar1().Maximum(), 0);
-    EXPECT_TRUE(update->ProgressBar1().Visible());
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        const size_t sent = server.Requests().size();
+        checkNow();
+        ASSERT_TRUE(support::PumpUntil([&] { return server.Requests().size() == sent + 1; }));
+        support::PumpEvents(300);
+        updateWindow* update = openUpdateWindow();
+        ASSERT_NE(update, nullptr);
+        EXPECT_EQ(update->ProgressBar1().Maximum(), 0);
+        EXPECT_TRUE(update->ProgressBar1().Visible());
 
-    update->PushButton1().Push();
-    EXPECT_EQ(openUpdateWindow(), nullptr);
-    support::PumpEvents(50);  // the closed window is destroyed
-    server.CloseAll();        // would be a lost connection, were the request still there
-    support::PumpEvents(100);
+        support::PressKey(framework::native::widgetOf(*update), key);
+        EXPECT_EQ(openUpdateWindow(), nullptr);
+        support::PumpEvents(50);  // the closed window is destroyed
+        server.CloseAll();        // would be a lost connection, were the request still there
+        support::PumpEvents(100);
+    }
     EXPECT_TRUE(modals.requests().empty());
     EXPECT_EQ(beeps.count(), 0);
 }
