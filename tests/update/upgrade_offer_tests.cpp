@@ -15,6 +15,11 @@ std::string document(const std::string& version, const std::string& description,
 
 class UpgradeOffer : public UpdateTest {
   protected:
+    void SetUp() override {
+        UpdateTest::SetUp();
+        urls.whileHanded([this] { openWhenHanded = openUpdateWindow() != nullptr; });
+    }
+
     // Runs a check against the document; returns the one dialog it showed.
     framework::ModalRequest offer(const std::string& body) {
         const size_t before = modals.requests().size();
@@ -26,6 +31,9 @@ class UpgradeOffer : public UpdateTest {
         return modals.requests().size() > before ? modals.requests().back()
                                                  : framework::ModalRequest{};
     }
+
+    // Whether the update window was still open when the last address was handed over.
+    bool openWhenHanded = false;
 };
 
 TEST_F(UpgradeOffer, OffersTheOtherVersionInTheFreeOrPaidWording) {
@@ -78,23 +86,17 @@ TEST_F(UpgradeOffer, ActsOnTheButtonPressed) {
     const std::string site = std::string("http://") + build_config::kWebHost;
     struct Case {
         int answer;
-        std::vector<std::string> urls;
+        std::vector<std::string> handed;
         bool windowStaysOpen;
     };
-    std::vector<std::string> opened;
-    bool openWhenHanded = false;
-    framework::SetURLOpener([&](const std::string& address) {
-        opened.push_back(address);
-        openWhenHanded = openUpdateWindow() != nullptr;
-    });
     for (const Case& c : {Case{0, {download}, false}, Case{1, {}, false}, Case{2, {site}, true},
                           Case{-1, {}, true}}) {
         SCOPED_TRACE(c.answer);
-        opened.clear();
+        urls.clear();
         modals.answer(c.answer);
         offer(document("2.0.0", "d", "Yes"));
-        EXPECT_EQ(opened, c.urls);
-        if (!opened.empty()) {
+        EXPECT_EQ(urls.urls(), c.handed);
+        if (!c.handed.empty()) {
             EXPECT_TRUE(openWhenHanded);
         }
         updateWindow* update = openUpdateWindow();
