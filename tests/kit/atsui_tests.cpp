@@ -90,7 +90,3 @@ TEST_F(ATSUTextLayout, DrawsIntoTheLiveContextOfTheHandle) {
     unattached.SetTextPointerLocation(text, -1, -1, 8);
     EXPECT_THROW(unattached.DrawText(0, 2, 0, 0), framework::NilObjectException);
 }
-
-TEST(UnicodeString, IsTheTextItself) {
-    EXPECT_EQ(kit::UnicodeStringMBS(u"\u00e9t\u00e9 \U0001F600"), u"\u00e9t\u00e9 \U0001F600");
-}

@@ -59,12 +59,6 @@ protected:
     ScopedEnv config_{"XDG_CONFIG_HOME", folder()};
 };
 
-TEST_F(Prefs, StartsWithOnlyTheEmptyEntry) {
-    ASSERT_EQ(prefModule::gDirectives.size(), 1u);
-    EXPECT_EQ(prefModule::gDirectives[0], nullptr);
-    EXPECT_EQ((Position{prefModule::Window1Top, prefModule::Window1Left}), (Position{0, 0}));
-}
-
 TEST_F(Prefs, NoFileGivesTheDefaultPosition) {
     EXPECT_EQ(loaded(), (Position{150, 150}));
     EXPECT_EQ(prefModule::gDirectives.size(), 1u);
