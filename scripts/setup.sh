@@ -11,7 +11,8 @@ orvak_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth xdotool x11-utils imagemagick xcompmgr openbox wmctrl
-    fonts-dejavu-core python3
+    # fontconfig gives Liberation Sans, with Arial's metrics, for "Arial"
+    fonts-dejavu-core fonts-liberation2 python3
 )
 
 orvak_install_packages() {
