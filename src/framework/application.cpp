@@ -8,6 +8,7 @@
 #include "build_config.h"
 #include "framework/guard.h"
 #include "framework/nil_object_exception.h"
+#include "framework/qt_platform.h"
 #include "framework/window_registry.h"
 
 namespace framework {
@@ -67,11 +68,7 @@ void Application::OverrideVersion(VersionInfo version) { impl_->version = std::m
 
 int Application::Run(int& argc, char** argv) {
     if (!QApplication::instance()) {
-        // Windows are placed by screen position, which Wayland does not give: use XWayland.
-        if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY") &&
-            !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "xcb");
-        }
+        if (!detail::SetUpQtPlatform()) return 1;
         impl_->ownQtApplication = std::make_unique<QApplication>(argc, argv);
     }
     QApplication::setApplicationName(QStringLiteral("Orvak"));

@@ -48,7 +48,8 @@ public:
 
     // Starts the framework (creating the Qt application unless one exists), raises Open once the
     // event loop runs, runs it until Quit, then closes and destroys every window. Returns the exit
-    // status given to Quit.
+    // status given to Quit, or 1 at once, Qt not started, when it would need an X11 display and
+    // none answers.
     int Run(int& argc, char** argv);
 
     // The status that Quit asked for, if it was called.

@@ -3,11 +3,18 @@
 #include <QApplication>
 #include <QFont>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 #include "framework/qt_conversions.h"
 #include "framework/window_impl.h"
 
 namespace framework {
+
+namespace {
+// Far beyond any layout; keeps a wild size from reaching the font engine.
+constexpr double kLargestTextSize = 1000;
+}  // namespace
 
 Control::Control(Window& owner, std::string name) : owner_(owner), name_(std::move(name)) {}
 Control::~Control() = default;
@@ -44,13 +51,23 @@ void RectControl::TextFont(const std::string& family) {
     widget_->setFont(font);
 }
 
+// Sizes are pixels, like every figure of a layout, whatever the screen's dots per inch.
 void RectControl::TextSize(double size) {
     QFont font = widget_->font();
-    font.setPointSizeF(size > 0 ? size : QApplication::font().pointSizeF());
+    if (size > 0) {
+        font.setPixelSize(static_cast<int>(std::lround(std::clamp(size, 1.0, kLargestTextSize))));
+    } else {
+        const QFont desktop = QApplication::font();
+        if (desktop.pixelSize() > 0) {
+            font.setPixelSize(desktop.pixelSize());
+        } else {
+            font.setPointSizeF(desktop.pointSizeF());
+        }
+    }
     widget_->setFont(font);
 }
 
-// Sizes are always points, the one unit the system uses.
+// Sizes are always pixels, the one unit the system uses.
 void RectControl::TextUnit(int32_t) {}
 
 void RectControl::Bold(bool on) {

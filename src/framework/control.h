@@ -55,7 +55,7 @@ public:
     void TabIndex(int32_t index);
     // "System" is the desktop's default font.
     void TextFont(const std::string& family);
-    // Points; 0 is the default size.
+    // Pixels, rounded to whole ones; 0 is the desktop's default size.
     void TextSize(double size);
     void TextUnit(int32_t unit);
     void Bold(bool on);

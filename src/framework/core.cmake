@@ -13,9 +13,11 @@ target_sources(orvak_framework PRIVATE
     native.cpp
     progress_bar.cpp
     push_button.cpp
+    qt_platform.cpp
     rectangle.cpp
     show_url.cpp
     timer.cpp
     window.cpp
     window_registry.cpp
-    window_widget.cpp)
+    window_widget.cpp
+    x11_display.cpp)

@@ -1,7 +1,4 @@
 include_guard(GLOBAL)
+include(${CMAKE_CURRENT_LIST_DIR}/e2e_test.cmake)
 # The remembered window position on a real X server, without and with a window manager.
-foreach(mode plain managed)
-    add_test(NAME e2e_prefs_${mode}
-        COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/prefs_e2e.sh $<TARGET_FILE:orvak> ${mode})
-    set_tests_properties(e2e_prefs_${mode} PROPERTIES SKIP_RETURN_CODE 77 LABELS e2e TIMEOUT 120)
-endforeach()
+orvak_e2e_test(e2e_prefs prefs_e2e.sh plain managed)

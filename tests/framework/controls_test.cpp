@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
 #include <QImage>
 #include <QLabel>
 #include <QProgressBar>
@@ -65,18 +66,29 @@ TEST_F(ControlsTest, ALabelAlignsAndColoursItsText) {
     EXPECT_EQ(qtLabel(label)->palette().color(QPalette::WindowText), QColor(10, 20, 30));
 }
 
-TEST_F(ControlsTest, FontsFollowFamilySizeAndWeight) {
+TEST_F(ControlsTest, FontsFollowFamilyPixelSizeAndWeight) {
     auto& label = window.AddControl<framework::Label>("Title");
+    const QFont desktop = QApplication::font();
+    EXPECT_EQ(label.widget()->font().pointSizeF(), desktop.pointSizeF())
+        << "no size is the desktop's";
+    EXPECT_EQ(label.widget()->font().pixelSize(), desktop.pixelSize());
+
     label.TextFont("Arial");
     label.TextSize(30);
     label.Bold(true);
     EXPECT_EQ(label.widget()->font().family(), "Arial");
-    EXPECT_EQ(label.widget()->font().pointSizeF(), 30.0);
+    EXPECT_EQ(label.widget()->font().pixelSize(), 30);
     EXPECT_TRUE(label.widget()->font().bold());
+    for (const auto& [size, pixels] : {std::pair{12.4, 12}, {12.5, 13}, {0.2, 1}, {1e12, 1000}}) {
+        label.TextSize(size);
+        EXPECT_EQ(label.widget()->font().pixelSize(), pixels) << size;
+    }
+
     label.TextFont("System");
     label.TextSize(0);
-    EXPECT_EQ(label.widget()->font().family(), QApplication::font().family());
-    EXPECT_EQ(label.widget()->font().pointSizeF(), QApplication::font().pointSizeF());
+    EXPECT_EQ(label.widget()->font().family(), desktop.family());
+    EXPECT_EQ(label.widget()->font().pointSizeF(), desktop.pointSizeF());
+    EXPECT_EQ(label.widget()->font().pixelSize(), desktop.pixelSize());
     EXPECT_TRUE(label.widget()->font().bold());
 }
 
