@@ -15,6 +15,7 @@ target_sources(orvak_framework PRIVATE
     push_button.cpp
     rectangle.cpp
     show_url.cpp
+    shown_text.cpp
     timer.cpp
     window.cpp
     window_registry.cpp
