@@ -116,8 +116,12 @@ TEST_F(UpgradeOffer, ActsOnTheButtonPressed) {
     }
 }
 
+// What a check may add to the program's memory at its peak. The program idles at about 35 MB, so
+// the whole stays well under 100 MB; here, a dialog that lays out a megabyte of text adds 50 MB.
+constexpr double kCheckMegabytes = 40;
+
 // Nearly a megabyte of outside text: the real dialog stays within the screen with its buttons on
-// it, Cancel still works, and the whole check stays small.
+// it, Cancel still works, and the check adds little memory.
 TEST_F(UpgradeOffer, AHugeTextGivesADialogWithinTheScreen) {
     struct Case {
         const char* name;
@@ -131,7 +135,7 @@ TEST_F(UpgradeOffer, AHugeTextGivesADialogWithinTheScreen) {
     framework::SetModalResponder({});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const support::PeakMemory peak;
+        const support::PeakMemoryGrowth memory;
         QRect screen;
         QRect box;
         std::vector<QRect> buttons;
@@ -151,7 +155,7 @@ TEST_F(UpgradeOffer, AHugeTextGivesADialogWithinTheScreen) {
         EXPECT_EQ(buttons.size(), 3u);
         for (const QRect& button : buttons) EXPECT_TRUE(screen.contains(button));
         EXPECT_TRUE(urls.urls().empty());
-        EXPECT_LT(peak.megabytes(), 100.0);
+        EXPECT_LT(memory.megabytes(), kCheckMegabytes);
     }
 }
 
