@@ -3,11 +3,17 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTextBoundaryFinder>
+#include <QWindow>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "framework/desktop_seams.h"
 #include "framework/qt_conversions.h"
+#include "framework/shown_text.h"
 
 namespace framework {
 
@@ -42,21 +48,93 @@ QMessageBox::ButtonRole qtRole(Answer answer) {
     }
 }
 
-int showMessageBox(const ModalRequest& request, const std::vector<ModalButton>& buttons) {
-    QMessageBox box;
-    box.setWindowTitle(detail::toQString(request.title));
-    box.setIcon(qtIcon(request.icon));
-    box.setTextFormat(Qt::PlainText);
-    box.setTextInteractionFlags(Qt::NoTextInteraction);
-    box.setText(detail::toQString(request.message));
-    if (!request.explanation.empty())
-        box.setInformativeText(detail::toQString(request.explanation));
-    // The informative text has a label of its own that would guess at markup and open links.
-    for (QLabel* label : box.findChildren<QLabel*>()) {
-        label->setTextFormat(Qt::PlainText);
-        label->setTextInteractionFlags(Qt::NoTextInteraction);
-        label->setOpenExternalLinks(false);
+// What a box shows of each text at first, and the least it cuts them to when they do not fit.
+constexpr size_t kShownBytes = 1000;
+constexpr size_t kFewestShownBytes = 16;
+// Characters of a word after which it may wrap.
+constexpr int kWordSlice = 24;
+
+// Qt gives a word wider than the box a line of its own and widens the box for it up to the whole
+// screen; a zero-width space every so many characters of a long word lets it wrap like the rest.
+// It goes only between characters as a person sees them, never inside one.
+QString withBreakableWords(const QString& text) {
+    QString out;
+    out.reserve(text.size() + text.size() / kWordSlice);
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    int inWord = 0;
+    for (qsizetype end = characters.toNextBoundary(); end != -1;
+         end = characters.toNextBoundary()) {
+        const QStringView character = QStringView(text).sliced(start, end - start);
+        inWord = character.front().isSpace() ? 0 : inWord + 1;
+        if (inWord > kWordSlice) {
+            out += QChar(0x200B);
+            inWord = 1;
+        }
+        out += character;
+        start = end;
     }
+    return out;
+}
+
+QString shown(const std::string& text, size_t maxBytes) {
+    return withBreakableWords(detail::toQString(ShownText(text, maxBytes)));
+}
+
+// Qt sizes a message box to its texts and lets it grow past the screen. This one shows its texts
+// cut to a readable length and cuts them further until the box fits the screen, so its buttons stay
+// within reach.
+class ScreenBoundBox : public QMessageBox {
+public:
+    explicit ScreenBoundBox(const ModalRequest& request) : request_(request) {
+        setWindowTitle(detail::toQString(ShownText(request.title, kShownBytes)));
+        setIcon(qtIcon(request.icon));
+        setTextFormat(Qt::PlainText);
+        setTextInteractionFlags(Qt::NoTextInteraction);
+        showTexts(kShownBytes);
+        // The informative text has a label of its own that would guess at markup and open links.
+        for (QLabel* label : findChildren<QLabel*>()) {
+            label->setTextFormat(Qt::PlainText);
+            label->setTextInteractionFlags(Qt::NoTextInteraction);
+            label->setOpenExternalLinks(false);
+        }
+    }
+
+protected:
+    // The box knows its size only once Qt has laid it out on being shown.
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (fitsScreen()) return;
+        for (size_t limit = kShownBytes / 2; limit >= kFewestShownBytes && !fitsScreen();
+             limit /= 2) {
+            showTexts(limit);
+        }
+        adjustPosition(parentWidget());
+    }
+
+private:
+    void showTexts(size_t maxBytes) {
+        setText(shown(request_.message, maxBytes));
+        if (!request_.explanation.empty()) {
+            setInformativeText(shown(request_.explanation, maxBytes));
+        }
+    }
+
+    // The frame may not be known yet; room is left for a title bar all the same.
+    bool fitsScreen() const {
+        const QRect area = screen()->availableGeometry();
+        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        const int titleBar = std::max(
+            frame.top(), style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+        return width() + frame.left() + frame.right() <= area.width() &&
+               height() + titleBar + frame.bottom() <= area.height();
+    }
+
+    const ModalRequest& request_;
+};
+
+int showMessageBox(const ModalRequest& request, const std::vector<ModalButton>& buttons) {
+    ScreenBoundBox box(request);
     std::vector<std::pair<QPushButton*, Answer>> made;
     for (const ModalButton& button : buttons) {
         QPushButton* qt = box.addButton(detail::toCaption(button.caption), qtRole(button.answer));

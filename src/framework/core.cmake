@@ -16,6 +16,7 @@ target_sources(orvak_framework PRIVATE
     qt_platform.cpp
     rectangle.cpp
     show_url.cpp
+    shown_text.cpp
     timer.cpp
     window.cpp
     window_registry.cpp

@@ -14,8 +14,8 @@ namespace framework {
 //
 // The address is "http://" host [":" port] [path]; without a port it is 80, without a path "/".
 // The request carries Host (as the address writes it), Accept "*/*" and Accept-Language "en", no
-// body, no proxy. The body ends at Content-Length or at the server's close; redirections are not
-// followed and there is no time limit.
+// body, no proxy. The body ends at its last chunk, at Content-Length or at the server's close;
+// interim 1xx answers are skipped, redirections are not followed and there is no time limit.
 class HTTPSocket : public Control {
   public:
     // Error numbers reported through Error; the numbers follow the classic socket codes.
@@ -27,7 +27,7 @@ class HTTPSocket : public Control {
         ErrorOutOfMemory = 108,     // the answer exceeded kMaxAnswerBytes
         ErrorConnectionRefused = 110,  // nothing listens there, or the host is unreachable
     };
-    // The whole answer, headers included, may be at most this large.
+    // The answer, its heads and its body as decoded, may be at most this large.
     static constexpr int64_t kMaxAnswerBytes = 1 << 20;
 
     HTTPSocket(Window& owner, std::string name);

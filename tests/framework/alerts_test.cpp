@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
+#include <QScreen>
 #include <QUrl>
 #include <functional>
 #include <string>
@@ -15,6 +15,8 @@
 #include "framework/show_url.h"
 #include "support/beep_counter.h"
 #include "support/modal_answers.h"
+#include "support/real_box.h"
+#include "support/repeated.h"
 #include "support/url_recorder.h"
 
 namespace {
@@ -83,29 +85,13 @@ TEST(MessageDialogTest, TheAnswerIsThePressedButtonItself) {
     }
 }
 
-// Looks at the real box once it is up, then presses the button with that caption.
-void answerRealBox(const QString& caption, std::function<void(QMessageBox&)> look) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, caption, look] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        look(*box);
-        for (QAbstractButton* button : box->buttons()) {
-            if (button->text() == caption) button->click();
-        }
-    });
-    poll->start(5);
-}
-
 std::vector<QString> labelTexts(QMessageBox& box) {
     std::vector<QString> texts;
     for (QLabel* label : box.findChildren<QLabel*>()) {
         if (label->text().isEmpty()) continue;
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
         EXPECT_FALSE(label->openExternalLinks());
-        texts.push_back(label->text());
+        texts.push_back(QString(label->text()).remove(QChar(0x200B)));  // where long words may wrap
     }
     return texts;
 }
@@ -122,7 +108,7 @@ TEST(MessageDialogTest, TheRealDialogShowsEveryTextAsPlainText) {
     std::vector<QString> texts;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString title;
-    answerRealBox("Go to Website", [&](QMessageBox& box) {
+    support::AnswerRealBox("Go to Website", [&](QMessageBox& box) {
         texts = labelTexts(box);
         icon = box.icon();
         title = box.windowTitle();
@@ -136,10 +122,48 @@ TEST(MessageDialogTest, TheRealDialogShowsEveryTextAsPlainText) {
 
 TEST(MsgBoxTest, TheRealBoxShowsItsTextAsPlainTextUntilDismissed) {
     std::vector<QString> texts;
-    answerRealBox("OK", [&](QMessageBox& box) { texts = labelTexts(box); });
+    support::AnswerRealBox("OK", [&](QMessageBox& box) { texts = labelTexts(box); });
     framework::MsgBox("You are using the current version. <i>No</i> update is available.");
     EXPECT_EQ(texts, std::vector<QString>{
                          "You are using the current version. <i>No</i> update is available."});
+}
+
+// Outside text of a megabyte, with blanks, without, in many lines or in characters of four bytes:
+// the box shows its beginning and its end, cut between characters, and stays within the screen.
+TEST(MessageDialogTest, TheRealDialogShowsHugeTextsCutAndWithinTheScreen) {
+    const std::string texts[] = {
+        support::Repeated("What is new. ", 1 << 20),
+        "Version " + support::Repeated("<CurrentVersion>", 1 << 20) + " is now available.",
+        support::Repeated("line\n", 1 << 20),
+        support::Repeated("😀", 1 << 20) + "?",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 20));
+        MessageDialog dialog;
+        dialog.Message(text);
+        dialog.Explanation(text);
+        dialog.CancelButton().Visible(true);
+        std::vector<QString> shown;
+        QRect screen;
+        QRect box;
+        support::AnswerRealBox("Cancel", [&](QMessageBox& real) {
+            shown = labelTexts(real);
+            screen = real.screen()->availableGeometry();
+            box = real.frameGeometry();
+        });
+        EXPECT_EQ(dialog.ShowModal(), &dialog.CancelButton());
+        EXPECT_TRUE(screen.contains(box)) << box.width() << "x" << box.height();
+        ASSERT_EQ(shown.size(), 2u);
+        const QString whole = QString::fromStdString(text);
+        for (const QString& label : shown) {
+            EXPECT_LE(label.size(), 1000);
+            EXPECT_TRUE(label.isValidUtf16());
+            const qsizetype cut = label.indexOf(QStringLiteral("…"));
+            ASSERT_GT(cut, 0);
+            EXPECT_TRUE(whole.startsWith(label.left(cut)));
+            EXPECT_TRUE(whole.endsWith(label.mid(cut + 1)));
+        }
+    }
 }
 
 TEST(BeepTest, TheBeeperCountsInPlaceOfTheSound) {

@@ -68,4 +68,21 @@ TEST(AnswerParser, KeepsHeadersInOrderWithTrimmedValues) {
     EXPECT_EQ(parser.Headers().Value("x-empty"), "");
 }
 
+// Only the final answer's headers are kept, each fold read as one blank; trailer fields are not
+// headers.
+TEST(AnswerParser, KeepsTheFinalHeadersUnfolded) {
+    HttpAnswerParser parser(HTTPSocket::kMaxAnswerBytes);
+    parser.Feed(
+        "HTTP/1.1 103 Early Hints\r\nLink: </s.css>\r\n\r\n"
+        "HTTP/1.1 200 OK\r\nX-Note: one  \r\n \t two\r\n\tthree\r\nX-Empty:\r\n  \r\n"
+        "Transfer-Encoding: chunked\r\n\r\n2\r\nok\r\n0\r\nX-Sum: 1\r\n\r\n");
+    ASSERT_EQ(parser.state(), HttpAnswerParser::State::Complete);
+    EXPECT_EQ(parser.Headers().Count(), 3u);
+    EXPECT_EQ(parser.Headers().Value("x-note"), "one two three");
+    EXPECT_EQ(parser.Headers().Value("x-empty"), "");
+    EXPECT_EQ(parser.Headers().Value("link"), "");
+    EXPECT_EQ(parser.Headers().Value("x-sum"), "");
+    EXPECT_EQ(parser.Body(), "ok");
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+#include "framework/http_answer_cases.h"
 #include "framework/native.h"
 #include "support/key_press.h"
 #include "update/update_document.h"
@@ -80,6 +81,12 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckCase{"elements_reversed_inside_an_enclosing_element",
                               page("<u><Free>No</Free><Description>d</Description>"
                                    "<CurrentVersion>01.1.00</CurrentVersion></u>"),
+                              kCurrentMessage},
+                    CheckCase{"chunked_after_an_interim_answer_split_in_the_version",
+                              "HTTP/1.1 100 Continue\r\n\r\n"
+                              "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                                  Chunked(kDocument110, {49, 3, kDocument110.size() - 52}) +
+                                  "\r\n",
                               kCurrentMessage},
                     CheckCase{"not_found_status_with_a_document",
                               page(kDocument110, "404 Not Found"), kCurrentMessage},

@@ -1,4 +1,12 @@
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QRect>
+#include <QScreen>
+
 #include "build_config.h"
+#include "support/peak_memory.h"
+#include "support/real_box.h"
+#include "support/repeated.h"
 #include "update_fixture.h"
 
 namespace {
@@ -107,6 +115,49 @@ TEST_F(UpgradeOffer, ActsOnTheButtonPressed) {
             update->PushButton1().Push();
             EXPECT_EQ(openUpdateWindow(), nullptr);
         }
+    }
+}
+
+// What a check may add to the program's memory at its peak. The program idles at about 35 MB, so
+// the whole stays well under 100 MB; here, a dialog that lays out a megabyte of text adds 50 MB.
+constexpr double kCheckMegabytes = 40;
+
+// Nearly a megabyte of outside text: the real dialog stays within the screen with its buttons on
+// it, Cancel still works, and the check adds little memory.
+TEST_F(UpgradeOffer, AHugeTextGivesADialogWithinTheScreen) {
+    struct Case {
+        const char* name;
+        std::string version;
+        std::string description;
+    };
+    const Case cases[] = {
+        {"version_without_blanks", support::Repeated("<CurrentVersion>", 960000), "What is new."},
+        {"description_with_blanks", "2.0.0", support::Repeated("What is new. ", 975000)},
+    };
+    framework::SetModalResponder({});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const support::PeakMemoryGrowth memory;
+        QRect screen;
+        QRect box;
+        std::vector<QRect> buttons;
+        support::AnswerRealBox("Cancel", [&](QMessageBox& shown) {
+            screen = shown.screen()->availableGeometry();
+            box = shown.frameGeometry();
+            for (QAbstractButton* button : shown.buttons()) {
+                if (button->isVisible()) {
+                    buttons.emplace_back(button->mapToGlobal(QPoint(0, 0)), button->size());
+                }
+            }
+        });
+        server.Answer(page(document(c.version, c.description, "No")));
+        checkNow();
+        EXPECT_TRUE(support::PumpUntil([&] { return openUpdateWindow() == nullptr; }, 10000));
+        EXPECT_TRUE(screen.contains(box)) << box.width() << "x" << box.height();
+        EXPECT_EQ(buttons.size(), 3u);
+        for (const QRect& button : buttons) EXPECT_TRUE(screen.contains(button));
+        EXPECT_TRUE(urls.urls().empty());
+        EXPECT_LT(memory.megabytes(), kCheckMegabytes);
     }
 }
 
