@@ -14,6 +14,7 @@ target_sources(orvak_framework PRIVATE
     progress_bar.cpp
     push_button.cpp
     rectangle.cpp
+    screen_fit.cpp
     show_url.cpp
     timer.cpp
     window.cpp
