@@ -15,6 +15,7 @@ target_sources(orvak_framework PRIVATE
     push_button.cpp
     rectangle.cpp
     screen_fit.cpp
+    session_end.cpp
     show_url.cpp
     timer.cpp
     window.cpp
