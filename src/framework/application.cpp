@@ -9,6 +9,7 @@
 #include "framework/guard.h"
 #include "framework/nil_object_exception.h"
 #include "framework/qt_platform.h"
+#include "framework/session_end.h"
 #include "framework/window_registry.h"
 
 namespace framework {
@@ -27,6 +28,9 @@ struct Application::Impl {
     // Made by Run when nobody else made one; it outlives Run so that what the system releases
     // after the loop (its overlay among it) still has a Qt application to go with.
     std::unique_ptr<QApplication> ownQtApplication;
+    // Kept until the application object goes, so that a signal during the shutdown after the
+    // loop changes nothing.
+    std::unique_ptr<detail::SessionEnd> sessionEnd;
 };
 
 Application::Application() : impl_(std::make_unique<Impl>()) {
@@ -74,6 +78,7 @@ int Application::Run(int& argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Orvak"));
     // Only Quit ends the run, never the last window going away.
     QApplication::setQuitOnLastWindowClosed(false);
+    if (!impl_->sessionEnd) impl_->sessionEnd = std::make_unique<detail::SessionEnd>();
     QTimer::singleShot(0, QApplication::instance(),
                        [this] { Guarded("application Open", [this] { Event_Open(); }); });
     impl_->running = true;

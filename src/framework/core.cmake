@@ -15,6 +15,8 @@ target_sources(orvak_framework PRIVATE
     push_button.cpp
     qt_platform.cpp
     rectangle.cpp
+    screen_fit.cpp
+    session_end.cpp
     show_url.cpp
     shown_text.cpp
     timer.cpp

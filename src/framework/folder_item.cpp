@@ -4,35 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
+#include <optional>
 #include <utility>
 
+#include "framework/replacement_file.h"
 #include "framework/text_streams.h"
 
 namespace framework {
-namespace {
-
-// Missing folders are made private to the user, as the XDG base directory rules ask; folders that
-// exist keep their mode.
-void makeFolders(const std::string& folder) {
-    for (size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-        ::mkdir(folder.substr(0, slash).c_str(), 0700);
-        if (slash == std::string::npos) return;
-    }
-}
-
-// Writing through a symbolic link replaces the file it points to and keeps the link.
-std::string resolved(const std::string& path) {
-    char* real = ::realpath(path.c_str(), nullptr);
-    if (!real) return path;
-    std::string target = real;
-    std::free(real);
-    return target;
-}
-
-}  // namespace
 
 FolderItem::FolderItem(std::string path) : path_(std::move(path)) {}
 
@@ -68,20 +47,12 @@ std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile() const {
 }
 
 std::unique_ptr<TextOutputStream> FolderItem::CreateTextFile() const {
-    const std::string target = resolved(path_);
-    const size_t slash = target.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    // Beside the target, so that the rename at Close stays on one file system.
-    std::string temporary = folder + "/." + name + ".XXXXXX";
-    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) {
-        makeFolders(folder);
-        temporary.replace(temporary.size() - 6, 6, "XXXXXX");
-        fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    }
-    if (fd < 0) return nullptr;
-    return std::unique_ptr<TextOutputStream>(new TextOutputStream(target, temporary, fd));
+    const std::optional<std::string> target = detail::ReplacedFile(path_);
+    if (!target) return nullptr;
+    const std::optional<detail::Replacement> replacement = detail::CreateReplacement(*target);
+    if (!replacement) return nullptr;
+    return std::unique_ptr<TextOutputStream>(
+        new TextOutputStream(*target, replacement->temporary, replacement->fd));
 }
 
 }  // namespace framework

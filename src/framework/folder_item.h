@@ -20,8 +20,9 @@ public:
     // device could block or never end).
     std::unique_ptr<TextInputStream> OpenAsTextFile() const;
     // A new text file in place of any old one; nullptr when it cannot be made. The old file is
-    // replaced only when the new one has been closed intact. Missing folders on the way are made,
-    // private to the user (0700); through a symbolic link the file it points to is replaced.
+    // replaced only when the new one has been closed intact, and its permission bits are kept.
+    // Missing folders on the way are made, private to the user (0700); through a symbolic link
+    // the file it points to is written, whether or not it exists yet.
     std::unique_ptr<TextOutputStream> CreateTextFile() const;
 
 private:

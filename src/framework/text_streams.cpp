@@ -4,11 +4,19 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace framework {
 
-TextInputStream::TextInputStream(std::FILE* file) : file_(file) {}
+TextInputStream::TextInputStream(std::FILE* file) : file_(file) {
+    // An editor may begin UTF-8 text with a byte-order mark, which is no part of the first line.
+    char start[3];
+    if (std::fread(start, 1, sizeof start, file_) != sizeof start ||
+        std::memcmp(start, "\xEF\xBB\xBF", sizeof start) != 0) {
+        std::rewind(file_);
+    }
+}
 
 TextInputStream::~TextInputStream() {
     Close();

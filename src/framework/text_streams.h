@@ -5,7 +5,8 @@
 
 namespace framework {
 
-// Reads lines ended by LF, CRLF or CR, and any bytes between them.
+// Reads lines ended by LF, CRLF or CR, and any bytes between them; a UTF-8 byte-order mark at the
+// start of the file is skipped.
 class TextInputStream {
 public:
     TextInputStream(const TextInputStream&) = delete;

@@ -1,11 +1,14 @@
 #include "framework/window.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
 
 #include "framework/guard.h"
 #include "framework/menu_bar_builder.h"
 #include "framework/push_button.h"
 #include "framework/qt_conversions.h"
+#include "framework/screen_fit.h"
 #include "framework/window_impl.h"
 #include "framework/window_registry.h"
 #include "framework/window_widget.h"
@@ -28,7 +31,22 @@ QPoint Window::Impl::contentPosition() const {
 
 void Window::Impl::moveContentTo(QPoint position) {
     // geometry() and setGeometry() leave the window manager's frame out; pos() and move() do not.
-    top->setGeometry(QRect(position - QPoint(0, menuBarHeight), top->size()));
+    top->setGeometry(QRect(detail::WithinReach(position) - QPoint(0, menuBarHeight), top->size()));
+}
+
+bool Window::Impl::bringOntoScreen() {
+    if (!top->testAttribute(Qt::WA_Moved)) return false;
+    QVector<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        screens.push_back(screen->availableGeometry());
+    }
+    // The desktop's own frame is left out: it is not known before the window is first shown, and
+    // a window manager keeps it on the screen itself.
+    const QRect whole = top->geometry();
+    const QPoint onScreen = detail::OnScreens(whole, screens);
+    if (onScreen == whole.topLeft()) return false;
+    top->setGeometry(QRect(onScreen, whole.size()));
+    return true;
 }
 
 void Window::Impl::relayout() {
@@ -199,7 +217,14 @@ void Window::Show() {
         impl_->top->raise();
         return;
     }
+    const QPoint placed = impl_->contentPosition();
+    const bool broughtBack = impl_->bringOntoScreen();
     impl_->top->show();
+    if (broughtBack) {
+        // Seen from the program, which put it at the place asked for, the window has moved.
+        impl_->reportedPosition = placed;
+        impl_->moved();
+    }
 }
 
 void Window::Close() {

@@ -45,7 +45,11 @@ struct Window::Impl {
     std::optional<QPoint> reportedPosition;
 
     QPoint contentPosition() const;
+    // Any Int32 position is taken; one beyond every screen's reach is held at that reach.
     void moveContentTo(QPoint position);
+    // A window that the program placed where no screen shows all of it, menu bar included, comes
+    // back onto the nearest screen, so that a saved place cannot lose it. True when it moved.
+    bool bringOntoScreen();
     // Sizes the top-level around the content area and keeps the content area where it was.
     void relayout();
     void placeChildren();

@@ -195,11 +195,14 @@ TEST_F(MainWindowTest, AFailedOverlaySaysSoOnceAndTheWindowStillOpens) {
 }
 
 TEST_F(MainWindowTest, TheOverlayFollowsTheWindowOnceOpen) {
+    // At 0, 0 the menu bar above the content area would be off the screen: the window comes down
+    // when shown, and the overlay with it.
     writePrefs("#Window1Position 0,0\n");
     app().Event_Open();
     Window1& window = Window1::instance();
-    EXPECT_EQ(Module1::w->Left(), 20);
-    EXPECT_EQ(Module1::w->Top(), 20);
+    EXPECT_GT(window.Top(), 0);
+    EXPECT_EQ(Module1::w->Left(), window.Left() + 20);
+    EXPECT_EQ(Module1::w->Top(), window.Top() + 20);
     support::PumpEvents(50);
     window.Left(400);
     window.Top(250);

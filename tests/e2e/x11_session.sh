@@ -24,7 +24,8 @@ e2e_start_x() {
     command -v Xvfb >/dev/null || { echo "Xvfb missing: skipped"; exit 77; }
     local fifo="$E2E_TMP/displayfd"
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>"$E2E_TMP/xvfb.log" &
+    # -noreset: a program that ends must not reset the server under the next one to start.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo" 2>"$E2E_TMP/xvfb.log" &
     E2E_PIDS+=($!)
     local number
     read -r -t 20 number <"$fifo" || e2e_fail "Xvfb did not start"

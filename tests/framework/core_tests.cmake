@@ -8,6 +8,7 @@ orvak_test(framework_core_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/framework/menu_bar_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/framework/push_button_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/framework/qt_platform_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/framework/session_end_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/framework/shown_text_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/framework/timer_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/framework/window_geometry_test.cpp)

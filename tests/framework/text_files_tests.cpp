@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -77,6 +79,15 @@ TEST_F(TextFiles, ReadsEveryLineEnding) {
         {"\n\n", {"", ""}},
         {"\r\n\r\n", {"", ""}},
         {"a\n\rb", {"a", "", "b"}},
+        {"\xEF\xBB\xBF#one\ntwo", {"#one", "two"}},
+        {"\xEF\xBB\xBF", {}},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFx", {"\xEF\xBB\xBFx"}},
+        {"\xEF\xBB#", {"\xEF\xBB#"}},
+        {"a\n\xEF\xBB\xBF"
+         "b",
+         {"a",
+          "\xEF\xBB\xBF"
+          "b"}},
     };
     for (const auto& c : cases) {
         writeBytes("in.txt", c.bytes);
@@ -150,15 +161,114 @@ TEST_F(TextFiles, CreateTextFileMakesMissingFoldersPrivate) {
     EXPECT_EQ(mode("kept/new/deeper"), 0700u);
 }
 
+// Through a link the file it points to is written, also when it does not exist yet; the link
+// stays, and the temporary file lay beside the written file.
 TEST_F(TextFiles, WritingThroughALinkKeepsTheLink) {
-    writeBytes("real.txt", "old\n");
-    fs::create_symlink(path("real.txt"), path("link.txt"));
-    std::unique_ptr<TextOutputStream> stream = FolderItem(path("link.txt")).CreateTextFile();
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;  // link, where it points
+        std::string written;
+        bool existed;
+    } cases[] = {
+        {"absolute", {{"link.txt", "@/real.txt"}}, "real.txt", true},
+        {"relative", {{"link.txt", "real.txt"}}, "real.txt", true},
+        {"dangling", {{"link.txt", "real.txt"}}, "real.txt", false},
+        {"dangling into a folder", {{"link.txt", "sub/real.txt"}}, "sub/real.txt", false},
+        {"dangling, relative to the link's folder",
+         {{"sub/link.txt", "../other/real.txt"}},
+         "other/real.txt",
+         false},
+        {"a chain", {{"link.txt", "sub/hop"}, {"sub/hop", "../real.txt"}}, "real.txt", true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string root = "case" + std::to_string(++n) + "/";
+        fs::create_directories(path(root + "sub"));
+        fs::create_directories(path(root + "other"));
+        if (c.existed) writeBytes(root + c.written, "old\n");
+        for (const auto& [link, to] : c.links) {
+            fs::create_symlink(to.front() == '@' ? path(root + to.substr(2)) : to,
+                               path(root + link));
+        }
+        const std::string link = root + c.links.front().first;
+        std::unique_ptr<TextOutputStream> stream = FolderItem(path(link)).CreateTextFile();
+        ASSERT_NE(stream, nullptr) << c.name;
+        stream->WriteLine("new");
+        EXPECT_TRUE(stream->Close()) << c.name;
+        for (const auto& entry : c.links) {
+            EXPECT_TRUE(fs::is_symlink(path(root + entry.first))) << c.name;
+        }
+        EXPECT_EQ(readBytes(root + c.written), "new\n") << c.name;
+        for (const char* folder : {"", "sub", "other"}) {
+            for (const auto& entry : fs::directory_iterator(path(root + folder))) {
+                EXPECT_NE(entry.path().filename().string().front(), '.') << c.name << ": " << entry;
+            }
+        }
+    }
+}
+
+TEST_F(TextFiles, LinksThatLoopGiveNoFile) {
+    fs::create_symlink("b", path("a"));
+    fs::create_symlink("a", path("b"));
+    EXPECT_EQ(FolderItem(path("a")).CreateTextFile(), nullptr);
+    EXPECT_TRUE(fs::is_symlink(path("a")));
+}
+
+// An old file keeps its permission bits whatever the umask; a new one gets 0666 less the umask.
+TEST_F(TextFiles, ReplacingKeepsThePermissionBits) {
+    const struct {
+        std::optional<mode_t> old;
+        mode_t umask;
+        mode_t mode;
+    } cases[] = {
+        {0644, 077, 0644},       {0600, 022, 0600},         {0666, 022, 0666},
+        {0640, 0, 0640},         {std::nullopt, 022, 0644}, {std::nullopt, 077, 0600},
+        {std::nullopt, 0, 0666},
+    };
+    for (const auto& c : cases) {
+        fs::remove(path("out.txt"));
+        if (c.old) {
+            writeBytes("out.txt", "old\n");
+            ASSERT_EQ(::chmod(path("out.txt").c_str(), *c.old), 0);
+        }
+        const mode_t before = ::umask(c.umask);
+        std::unique_ptr<TextOutputStream> stream = FolderItem(path("out.txt")).CreateTextFile();
+        ::umask(before);
+        ASSERT_NE(stream, nullptr);
+        stream->WriteLine("new");
+        EXPECT_TRUE(stream->Close());
+        struct stat info {};
+        ASSERT_EQ(::stat(path("out.txt").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.mode) << std::oct << c.old.value_or(0) << " " << c.umask;
+    }
+}
+
+// What a killed save left goes at the next one; nothing else, and no temporary file that a save
+// under way holds.
+TEST_F(TextFiles, ASaveRemovesTheTemporaryFilesThatKilledSavesLeft) {
+    const Lines leftovers = {".out.txt.saving-AbCd1234", ".out.txt.saving-00000000"};
+    const Lines kept = {
+        ".out.txt.saving-AbCd123",  ".out.txt.saving-AbCd12345",  ".out.txt.saving-AbCd123!",
+        "out.txt.saving-AbCd1234",  ".other.txt.saving-AbCd1234", ".out.txt.XXXXXX",
+        ".out.txt.saving-held0000", ".out.txt.saving-folder00",
+    };
+    for (const auto& name : leftovers) writeBytes(name, "half a save");
+    for (const auto& name : kept) writeBytes(name, "keep me");
+    fs::remove(path(".out.txt.saving-folder00"));
+    fs::create_directory(path(".out.txt.saving-folder00"));
+    const int held = ::open(path(".out.txt.saving-held0000").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    std::unique_ptr<TextOutputStream> stream = FolderItem(path("out.txt")).CreateTextFile();
     ASSERT_NE(stream, nullptr);
     stream->WriteLine("new");
     EXPECT_TRUE(stream->Close());
-    EXPECT_TRUE(fs::is_symlink(path("link.txt")));
-    EXPECT_EQ(readBytes("real.txt"), "new\n");
+    ::close(held);
+
+    Lines expected = kept;
+    expected.push_back("out.txt");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(entries(), expected);
 }
 
 // Root may write anywhere, so a folder that cannot be made is shown by a file in its way.

@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QWidget>
+#include <limits>
 #include <memory>
 
 #include "framework/menu_item.h"
 #include "framework/native.h"
+#include "framework/screen_fit.h"
 #include "framework/window.h"
 #include "support/event_loop.h"
 #include "support/open_windows.h"
@@ -95,6 +98,64 @@ TEST_F(WindowGeometryTest, MovedIsRaisedWhenTheContentAreaMovesOnScreen) {
     window.Left(120);
     support::PumpEvents(20);
     EXPECT_EQ(window.moves, 1) << "no move, no event";
+}
+
+TEST(OnScreens, MovesTheLeastDistanceOntoTheNearestScreenOnlyWhenSomeOfTheWindowIsUnseen) {
+    const QRect left(0, 0, 1024, 768);
+    const QRect right(1024, 0, 1920, 1080);
+    const QVector<QRect> both{left, right};
+    constexpr int kFar = framework::detail::kFarthestPosition;
+    const struct {
+        const char* name;
+        QRect window;
+        QVector<QRect> screens;
+        QPoint placed;
+    } cases[] = {
+        {"wholly on a screen", {100, 100, 340, 400}, both, {100, 100}},
+        {"touching a screen's far corner", {684, 368, 340, 400}, both, {684, 368}},
+        {"across two screens", {900, 100, 340, 400}, both, {900, 100}},
+        {"below the wider screen", {1500, 900, 340, 400}, both, {1500, 680}},
+        {"over the corner no screen shows", {900, 700, 340, 400}, both, {1024, 680}},
+        {"menu bar above the top", {0, -20, 340, 400}, both, {0, 0}},
+        {"far up and left", {-5000, -5000, 340, 400}, both, {0, 0}},
+        {"far down and right", {40000, 40000, 340, 400}, both, {2604, 680}},
+        {"at the reach limits", {kFar, -kFar, 340, 400}, {left}, {684, 0}},
+        {"larger than the screen", {10, 10, 2000, 2000}, {left}, {0, 0}},
+        {"no screen at all", {-5000, 10, 340, 400}, {}, {-5000, 10}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(framework::detail::OnScreens(c.window, c.screens), c.placed) << c.name;
+    }
+}
+
+TEST_F(WindowGeometryTest, AnyInt32PlaceShowsTheWholeWindowOnTheScreen) {
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        int32_t top, left;
+    } cases[] = {{kMin, kMin}, {kMax, kMax}, {kMin, kMax}, {-5000, 40000}, {0, 0}};
+    for (const auto& c : cases) {
+        MovedCounter window;
+        window.MenuBar(bar);
+        window.Width(340);
+        window.Height(382);
+        window.Top(c.top);
+        window.Left(c.left);
+        window.Show();
+        EXPECT_TRUE(screen.contains(top(window)->geometry())) << c.top << "," << c.left;
+        EXPECT_EQ(window.Top(),
+                  top(window)->geometry().top() + top(window)->findChild<QMenuBar*>()->height());
+        EXPECT_EQ(window.moves, 1) << "the program put it elsewhere";
+    }
+
+    MovedCounter onScreen;
+    onScreen.Top(screen.bottom() + 1 - 300);
+    onScreen.Left(screen.right() + 1 - 300);
+    onScreen.Show();
+    EXPECT_EQ(onScreen.Top(), screen.bottom() + 1 - 300);
+    EXPECT_EQ(onScreen.Left(), screen.right() + 1 - 300);
+    EXPECT_EQ(onScreen.moves, 0);
 }
 
 struct FrameCase {

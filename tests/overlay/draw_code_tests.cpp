@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "app/module1.h"
 #include "framework/nil_object_exception.h"
@@ -144,16 +146,46 @@ TEST(DrawRoundRectTest, BuildsTheRoundedPathInTheContextsCoordinates) {
     MyOverlayWindowMBS overlay;
     ASSERT_EQ(overlay.Create(0, 0, 300, 300), 0);
     kit::CGContextMBS& context = overlay.Context();
-    overlay.DrawRoundRect(context, 10, 20, 100, 50, 8, 6, true);
     using Element = kit::CGContextMBS::PathElement;
     using K = Element::Kind;
-    const std::vector<Element> expected = {
-        {K::Move, 18, 230},          {K::Line, 102, 230},         {K::Quad, 110, 236, 110, 230},
-        {K::Line, 110, 274},         {K::Quad, 102, 280, 110, 280}, {K::Line, 18, 280},
-        {K::Quad, 10, 274, 10, 280}, {K::Line, 10, 236},          {K::Quad, 18, 230, 10, 230},
-        {K::Fill},
+    // Near the Int32 limit the sums wrap around, as Int32 sums do: left + 8 and left + 10 become
+    // negative, left + 10 - 8 comes back.
+    constexpr int32_t kNearMax = std::numeric_limits<int32_t>::max() - 5;
+    constexpr double kLeft = kNearMax, kLeftPlus2 = kNearMax + 2.0;
+    constexpr double kLeftPlus8 = -2147483646.0, kLeftPlus10 = -2147483644.0;
+    const struct {
+        int32_t left, width;
+        std::vector<Element> path;
+    } cases[] = {
+        {10,
+         100,
+         {{K::Move, 18, 230},
+          {K::Line, 102, 230},
+          {K::Quad, 110, 236, 110, 230},
+          {K::Line, 110, 274},
+          {K::Quad, 102, 280, 110, 280},
+          {K::Line, 18, 280},
+          {K::Quad, 10, 274, 10, 280},
+          {K::Line, 10, 236},
+          {K::Quad, 18, 230, 10, 230},
+          {K::Fill}}},
+        {kNearMax,
+         10,
+         {{K::Move, kLeftPlus8, 230},
+          {K::Line, kLeftPlus2, 230},
+          {K::Quad, kLeftPlus10, 236, kLeftPlus10, 230},
+          {K::Line, kLeftPlus10, 274},
+          {K::Quad, kLeftPlus2, 280, kLeftPlus10, 280},
+          {K::Line, kLeftPlus8, 280},
+          {K::Quad, kLeft, 274, kLeft, 280},
+          {K::Line, kLeft, 236},
+          {K::Quad, kLeftPlus8, 230, kLeft, 230},
+          {K::Fill}}},
     };
-    EXPECT_EQ(context.LastPaintedPath(), expected);
+    for (const auto& c : cases) {
+        overlay.DrawRoundRect(context, c.left, 20, c.width, 50, 8, 6, true);
+        EXPECT_EQ(context.LastPaintedPath(), c.path) << c.left;
+    }
 
     overlay.DrawRoundRect(context, 10, 20, 100, 50, 8, 6, false);
     EXPECT_EQ(context.LastPaintedPath().back().kind, K::Stroke);

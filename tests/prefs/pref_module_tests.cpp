@@ -96,6 +96,7 @@ TEST_F(Prefs, FileContentsGiveThePosition) {
         {"# 5,6\n", {0, 0}},
         {"\xFF\xFE#\0\x80\n#Window1Position 5,6\n"s, {0, 0}},
         {"#\xFF 1\n#Window1Position 5,6\n", {5, 6}},
+        {"\xEF\xBB\xBF#Window1Position 5,6\r\n", {5, 6}},
     };
     for (const auto& c : cases) {
         prefModule::releaseModuleData();
@@ -148,8 +149,12 @@ TEST_F(Prefs, SavedPositionReadsBack) {
 
 TEST_F(Prefs, SavingLeavesOnlyTheOneLine) {
     writeFile("'comment\n#Window1Position 1,2\n#other keep me\n\nrest\n");
+    ::chmod(file().c_str(), 0644);
     prefModule::writePrefs(200, 150);
     EXPECT_EQ(readFile(), "#Window1Position 200,150\n");
+    struct stat info {};
+    ASSERT_EQ(::stat(file().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0644u) << "as the user had it";
     // and no temporary file left beside it
     EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 1);
 }
