@@ -1,4 +1,5 @@
-// One redraw of the longest line on the 300 by 300 overlay with the real text engine.
+// Redraws of the longest line on the 300 by 300 overlay with the real text engine: one, and a
+// whole fade cycle.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -72,6 +73,33 @@ BENCHMARK(BM_DrawLongestLine)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// One whole fade cycle of a line as the main window runs it: the press, 81 ticks up, 78 down and
+// the blank, each a redraw.
+void BM_FadeCycle(benchmark::State& state) {
+    Module1::w = std::make_unique<MyOverlayWindowMBS>();
+    if (Module1::w->Create(20, 20, 300, 300) != 0) {
+        state.SkipWithError("no overlay");
+        return;
+    }
+    for (auto _ : state) {
+        Module1::TheText = longestLine();
+        Module1::transparency = 0.01;
+        Module1::w->drawwindow();
+        while (Module1::transparency <= 0.5) {
+            Module1::transparency *= 1.05;
+            Module1::w->drawwindow();
+        }
+        while (Module1::transparency >= 0.01) {
+            Module1::transparency *= 0.95;
+            Module1::w->drawwindow();
+        }
+        Module1::TheText = " ";
+        Module1::w->drawwindow();
+    }
+    Module1::w.reset();
+}
+BENCHMARK(BM_FadeCycle)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -7,8 +7,10 @@ jobs="$(nproc)"
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
 
-orvak_build "$ORVAK_ROOT/build"
+orvak_build "$ORVAK_ROOT/build" -DORVAK_BENCH=ON
 (cd "$ORVAK_ROOT/build" && ctest --output-on-failure -j "$jobs" --timeout 600) | tee -a "$log"
+# One short pass, so the benchmarks keep building and running; their figures are no gate.
+"$ORVAK_ROOT/build/bench/draw_bench" --benchmark_min_time=0.01
 
 orvak_build "$ORVAK_ROOT/build-sanitize" -DORVAK_SANITIZE=ON
 (cd "$ORVAK_ROOT/build-sanitize" &&

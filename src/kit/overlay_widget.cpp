@@ -9,6 +9,7 @@
 
 #include "kit/compositing.h"
 #include "kit/shape_mask.h"
+#include "kit/x11_shape.h"
 
 namespace kit {
 
@@ -48,70 +49,78 @@ bool OverlayWidget::eventFilter(QObject* watched, QEvent* event) {
 // leave the window's whole surface alone.
 void OverlayWidget::present(const QImage& picture) {
     if (needsShapeMask()) {
-        ShapedPicture shaped = shapeFromAlpha(picture, std::move(shown_));
-        shown_ = std::move(shaped.opaque);
-        // A new shape takes effect with a whole repaint; within the same one, nothing outside it
-        // shows.
-        if (applyShape(shaped.shape)) {
-            scheduleRepaint(rect());
-        } else {
-            scheduleRepaint(shaped.shape.boundingRect());
-        }
-        covered_ = QRect();
+        presentShaped(picture);
     } else {
-        // A copy of our own: sharing the picture would make the next redraw copy it anyway.
-        if (shown_.size() == picture.size() && shown_.format() == picture.format()) {
-            std::memcpy(shown_.bits(), picture.constBits(), static_cast<size_t>(picture.sizeInBytes()));
-        } else {
-            shown_ = picture.copy();
-        }
-        if (shaped_) {
-            clearMask();
-            shaped_ = false;
-            scheduleRepaint(rect());
-        }
-        const QRect covered = coveredBounds(picture);
-        scheduleRepaint(covered.united(covered_));
-        covered_ = covered;
+        presentTranslucent(picture);
     }
 }
 
-bool OverlayWidget::applyShape(const QRegion& shape) {
-    // A fade changes only the grey, not which pixels are covered: keep the shape then.
-    if (shaped_ && shape == shape_) return false;
-    shape_ = shape;
-    // An empty mask would mean no mask at all, so a picture with nothing covered keeps one pixel
-    // outside the window instead.
-    setMask(shape.isEmpty() ? QRegion(-1, -1, 1, 1) : shape);
+void OverlayWidget::presentShaped(const QImage& picture) {
+    ShapedPicture shaped = shapeFromAlpha(picture, std::move(shown_));
+    shown_ = std::move(shaped.opaque);
+    covered_ = QRect();
+    const double ratio = shown_.devicePixelRatio();
+    if (shaped_ && shaped.shape == shape_) {
+        // A fade changes only the grey, not which pixels are covered.
+        const QRectF bounds(shape_.boundingRect());
+        update(bands(QRectF(bounds.topLeft() / ratio, bounds.size() / ratio).toAlignedRect()));
+        return;
+    }
+    // The shape is set in the screen's own pixels, as the picture is: Qt's masks count the
+    // window's units, and on a scaled screen would let through uncovered pixels, which show black.
+    // No pixel may show before it holds the new picture, nor keep the old one after: the shape
+    // first narrows to what both pictures cover, and widens once the new one is on screen.
+    setNativeShape(*this, shaped_ ? shape_.intersected(shaped.shape) : shaped.shape);
+    repaint(bands(rect()));
+    setNativeShape(*this, shaped.shape);
+    shape_ = std::move(shaped.shape);
     shaped_ = true;
-    return true;
 }
 
-void OverlayWidget::scheduleRepaint(const QRect& area) {
-    // Qt clears and paints a translucent window's area in one operation per rectangle and hands
-    // large ones to its thread pool, whose wake-ups cost more than the work. Bands stay below that.
-    constexpr int kBandPixels = 16384;
-    const QRect within = area.intersected(rect());
-    if (within.isEmpty()) return;
-    const int bandHeight = std::max(1, kBandPixels / within.width());
-    QRegion bands;
-    for (int top = within.top(); top <= within.bottom(); top += bandHeight) {
-        bands += QRect(within.left(), top, within.width(), std::min(bandHeight, within.bottom() - top + 1));
+void OverlayWidget::presentTranslucent(const QImage& picture) {
+    // A copy of our own: sharing the picture would make the next redraw copy it anyway.
+    if (shown_.size() == picture.size() && shown_.format() == picture.format()) {
+        std::memcpy(shown_.bits(), picture.constBits(), static_cast<size_t>(picture.sizeInBytes()));
+    } else {
+        shown_ = picture.copy();
     }
-    update(bands);
+    if (shaped_) {
+        repaint(bands(rect()));
+        clearNativeShape(*this);
+        shape_ = QRegion();
+        shaped_ = false;
+    }
+    const QRect covered = coveredBounds(picture);
+    update(bands(covered.united(covered_)));
+    covered_ = covered;
+}
+
+QRegion OverlayWidget::bands(const QRect& area) const {
+    // Qt hands a paint of more than about a hundred of the screen's rows to its thread pool, whose
+    // wake-ups cost more than the work. Bands stay below that.
+    constexpr double kBandRows = 64;
+    const QRect within = area.intersected(rect());
+    QRegion result;
+    if (within.isEmpty()) return result;
+    const int bandHeight = std::max(1, static_cast<int>(kBandRows / devicePixelRatioF()));
+    for (int top = within.top(); top <= within.bottom(); top += bandHeight) {
+        result += QRect(within.left(), top, within.width(), std::min(bandHeight, within.bottom() - top + 1));
+    }
+    return result;
 }
 
 void OverlayWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const double ratio = shown_.devicePixelRatio();
     for (const QRect& band : event->region()) {
         if (shown_.isNull()) {
             painter.fillRect(band, Qt::transparent);
-        } else {
-            painter.drawImage(band, shown_,
-                              QRectF(QPointF(band.topLeft()) * ratio, QSizeF(band.size()) * ratio));
+            continue;
         }
+        // Drawn whole from the origin, each of the picture's pixels lands on one of the screen's
+        // at any scale; the band only limits how much is copied.
+        painter.setClipRect(band);
+        painter.drawImage(QPointF(0, 0), shown_);
     }
 }
 

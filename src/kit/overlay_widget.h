@@ -25,13 +25,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Schedules a repaint of the area, in bands that Qt paints on this thread.
-    void scheduleRepaint(const QRect& area);
-    // True when the shape changed.
-    bool applyShape(const QRegion& shape);
+    // The area cut into bands that Qt paints on this thread.
+    QRegion bands(const QRect& area) const;
+    void presentShaped(const QImage& picture);
+    void presentTranslucent(const QImage& picture);
 
     QImage shown_;
-    QRegion shape_;
+    QRegion shape_;  // in screen pixels
     // What the last picture shown with alpha covered, which the next one must clear.
     QRect covered_;
     bool shaped_ = false;

@@ -62,9 +62,6 @@ ShapedPicture shapeFromAlpha(const QImage& picture, QImage reuse) {
         for (const Run& run : row) rects.emplace_back(run.left, y, run.right - run.left, 1);
     }
     result.shape.setRects(rects.data(), static_cast<int>(rects.size()));
-
-    const double ratio = picture.devicePixelRatio();
-    if (ratio != 1.0) result.shape = QTransform::fromScale(1 / ratio, 1 / ratio).map(result.shape);
     return result;
 }
 

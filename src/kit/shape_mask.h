@@ -8,7 +8,7 @@ namespace kit {
 // least half covered, at full opacity in their own colour, and the shape that holds them.
 struct ShapedPicture {
     QImage opaque;  // RGB32: the covered pixels in their colour, the rest black
-    QRegion shape;  // in the picture's device-independent pixels
+    QRegion shape;  // in the picture's own pixels, which are the screen's
 };
 
 // The opaque picture is written into reuse when it fits, sparing an allocation at each flush.

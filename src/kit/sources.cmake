@@ -8,7 +8,8 @@ target_sources(orvak_kit PRIVATE
     overlay_widget.cpp
     shape_mask.cpp
     compositing.cpp
+    x11_shape.cpp
 )
-# The compositing manager is asked for through Xlib.
+# The compositing manager is asked for through Xlib, the shape set through its Shape extension.
 find_package(X11 REQUIRED)
-target_link_libraries(orvak_kit PRIVATE X11::X11)
+target_link_libraries(orvak_kit PRIVATE X11::X11 X11::Xext)

@@ -19,13 +19,15 @@ e2e_fail() {
     exit 1
 }
 
-# Starts Xvfb on a free display and exports DISPLAY.
+# Starts Xvfb on a free display and exports DISPLAY. E2E_SCREEN, when set, is the screen's
+# WIDTHxHEIGHTxDEPTH.
 e2e_start_x() {
     command -v Xvfb >/dev/null || { echo "Xvfb missing: skipped"; exit 77; }
     local fifo="$E2E_TMP/displayfd"
     mkfifo "$fifo"
     # -noreset: a program that ends must not reset the server under the next one to start.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo" 2>"$E2E_TMP/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$fifo" \
+        2>"$E2E_TMP/xvfb.log" &
     E2E_PIDS+=($!)
     local number
     read -r -t 20 number <"$fifo" || e2e_fail "Xvfb did not start"
@@ -94,19 +96,22 @@ e2e_screenshot() {
     import -window root "$1"
 }
 
-# e2e_pixels PNG X Y W H: prints "white grey black" counts of that area.
-# White is every channel >= 250, black every channel <= 40, grey the rest.
+# e2e_pixels PNG X Y W H [DARK]: prints "white grey black" counts of that area, and with DARK a
+# fourth: the pixels with a channel below DARK. White is every channel >= 250, black every
+# channel <= 40, grey the rest.
 e2e_pixels() {
     convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -depth 8 rgb:- | python3 -c '
 import sys
 data = sys.stdin.buffer.read()
-white = grey = black = 0
+dark_below = int(sys.argv[1]) if len(sys.argv) > 1 else None
+white = grey = black = dark = 0
 for i in range(0, len(data), 3):
     r, g, b = data[i], data[i + 1], data[i + 2]
     if min(r, g, b) >= 250: white += 1
     elif max(r, g, b) <= 40: black += 1
     else: grey += 1
-print(white, grey, black)'
+    if dark_below is not None and min(r, g, b) < dark_below: dark += 1
+print(white, grey, black, *([dark] if dark_below is not None else []))' ${6:+"$6"}
 }
 
 # e2e_pixel PNG X Y: prints "r g b" of one pixel.

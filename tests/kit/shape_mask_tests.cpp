@@ -45,4 +45,8 @@ TEST(ShapeMask, IsTheCoveredAreaExactly) {
     picture.setPixel(15, 7, qRgba(255, 255, 255, 255));
     const QRegion expected = QRegion(3, 2, 6, 4) + QRegion(15, 2, 1, 1) + QRegion(15, 7, 1, 1);
     EXPECT_EQ(kit::shapeFromAlpha(picture).shape, expected);
+
+    // On a scaled screen too the shape counts the picture's own pixels, which are the screen's.
+    picture.setDevicePixelRatio(1.5);
+    EXPECT_EQ(kit::shapeFromAlpha(picture).shape, expected);
 }

@@ -1,5 +1,6 @@
 // A white window with an overlay above it, redrawn on commands read from stdin: "rect" paints a
-// grey square in the overlay's middle with the rest cleared, "clear" clears it all. Each command
+// grey square in the overlay's middle with the rest cleared, "disc" a grey disc with smoothed
+// edges there, "clear" clears it all. Each command
 // is answered with "done" once flushed; the X11 tests take screenshots in between.
 #include <QApplication>
 #include <QSocketNotifier>
@@ -42,6 +43,14 @@ int main(int argc, char** argv) {
             context.AddLineToPoint(100, 60);
             context.AddLineToPoint(100, 100);
             context.AddLineToPoint(60, 100);
+            context.FillPath();
+        } else if (command == "disc") {
+            context.BeginPath();
+            context.MoveToPoint(130, 80);
+            context.AddQuadCurveToPoint(130, 130, 80, 130);
+            context.AddQuadCurveToPoint(30, 130, 30, 80);
+            context.AddQuadCurveToPoint(30, 30, 80, 30);
+            context.AddQuadCurveToPoint(130, 30, 130, 80);
             context.FillPath();
         }
         context.Flush();

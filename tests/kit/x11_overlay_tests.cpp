@@ -6,8 +6,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 // clang-format off
@@ -16,7 +18,9 @@
 // clang-format on
 
 // The scene (x11_overlay_scene.cpp) puts a 160-pixel overlay at (40, 40) over a white window
-// and can fill the square from (100, 100) to (140, 140) on the screen with grey 64.
+// and can fill the square from (100, 100) to (140, 140) on the screen with grey 64, or a disc of
+// radius about 40 around (120, 120). Each runs plain and with a compositing manager, at Qt's scale
+// factors 1, 1.5 and 2; points are given in the scene's units.
 namespace {
 
 constexpr int kDeadlineMs = 10000;
@@ -38,12 +42,22 @@ void stop(QProcess& process) {
     process.waitForFinished(2000);
 }
 
-class X11Overlay : public ::testing::TestWithParam<bool> {
+struct Setting {
+    bool composited;
+    double scale;
+};
+
+void PrintTo(const Setting& setting, std::ostream* out) {
+    *out << (setting.composited ? "composited" : "plain") << " at scale " << setting.scale;
+}
+
+class X11Overlay : public ::testing::TestWithParam<Setting> {
 protected:
     void SetUp() override {
         const QString xvfb = QStandardPaths::findExecutable("Xvfb");
         if (xvfb.isEmpty()) GTEST_SKIP() << "Xvfb is not installed";
-        server_.start(xvfb, {"-displayfd", "1", "-screen", "0", "320x240x24", "-nolisten", "tcp"});
+        const QString screen = QString("%1x%2x24").arg(onScreen(320)).arg(onScreen(240));
+        server_.start(xvfb, {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp"});
         ASSERT_TRUE(waitFor([&] {
             server_.waitForReadyRead(50);
             output_ += server_.readAllStandardOutput();
@@ -53,7 +67,7 @@ protected:
         xlib_ = XOpenDisplay(display_.toLatin1().constData());
         ASSERT_NE(xlib_, nullptr);
 
-        if (GetParam()) {
+        if (GetParam().composited) {
             const QString xcompmgr = QStandardPaths::findExecutable("xcompmgr");
             if (xcompmgr.isEmpty()) GTEST_SKIP() << "xcompmgr is not installed";
             compositor_.start(xcompmgr, {"-d", display_});
@@ -65,6 +79,7 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("DISPLAY", display_);
         environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("QT_SCALE_FACTOR", QString::number(GetParam().scale));
         scene_.setProcessEnvironment(environment);
         scene_.start(ORVAK_X11_SCENE, {});
         ASSERT_TRUE(readLine() == "ready") << scene_.readAllStandardError().toStdString();
@@ -100,21 +115,39 @@ protected:
         return QImage::fromData(import.readAllStandardOutput(), "PNG");
     }
 
-    // Polls the screen until every point shows its colour; the last screenshot is kept.
+    int onScreen(int units) const { return static_cast<int>(units * GetParam().scale); }
+
+    // Polls the screen until every point, in the scene's units, shows its colour; the last
+    // screenshot is kept.
     bool screenShows(const std::vector<std::pair<QPoint, QRgb>>& expected) {
         return waitFor([&] {
             last_ = screenshot();
             if (last_.isNull()) return false;
             for (const auto& [point, colour] : expected) {
-                if ((last_.pixel(point) & 0xffffff) != (colour & 0xffffff)) return false;
+                const QPoint pixel(onScreen(point.x()), onScreen(point.y()));
+                if ((last_.pixel(pixel) & 0xffffff) != (colour & 0xffffff)) return false;
             }
             return true;
         });
     }
 
+    // The pixels of the last screenshot within the overlay that are darker than grey.
+    int darkerThan(int grey) const {
+        int count = 0;
+        for (int y = onScreen(40); y < onScreen(200); ++y) {
+            for (int x = onScreen(40); x < onScreen(200); ++x) {
+                const QRgb pixel = last_.pixel(x, y);
+                if (std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < grey) ++count;
+            }
+        }
+        return count;
+    }
+
     std::string keepScreenshot() {
         const QString path = QDir::temp().filePath(
-            QString("orvak-x11-overlay-%1.png").arg(GetParam() ? "composited" : "plain"));
+            QString("orvak-x11-overlay-%1-%2.png")
+                .arg(GetParam().composited ? "composited" : "plain")
+                .arg(GetParam().scale));
         last_.save(path);
         return "screenshot kept at " + path.toStdString();
     }
@@ -149,9 +182,22 @@ TEST_P(X11Overlay, ClearedPartsShowTheWindowBelowAndDrawnPartsTheirColour) {
         << keepScreenshot();
 }
 
-INSTANTIATE_TEST_SUITE_P(Compositing, X11Overlay, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& param) {
-                             return param.param ? "WithXcompmgr" : "Plain";
-                         });
+// Smoothed edges are partly covered pixels: shown through a shape or blended, none may come out
+// darker than the grey itself.
+TEST_P(X11Overlay, SmoothedEdgesAreNeverDarkerThanTheirColour) {
+    command("disc");
+    ASSERT_TRUE(screenShows({{{120, 120}, kGrey}, {{45, 45}, kWhite}, {{195, 195}, kWhite}}))
+        << keepScreenshot();
+    EXPECT_EQ(darkerThan(qRed(kGrey) - 2), 0) << keepScreenshot();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CompositingAndScale, X11Overlay,
+    ::testing::Values(Setting{false, 1}, Setting{true, 1}, Setting{false, 1.5}, Setting{true, 1.5},
+                      Setting{false, 2}, Setting{true, 2}),
+    [](const ::testing::TestParamInfo<Setting>& param) {
+        return std::string(param.param.composited ? "WithXcompmgr" : "Plain") + "AtScale" +
+               std::to_string(static_cast<int>(param.param.scale * 10));
+    });
 
 }  // namespace
