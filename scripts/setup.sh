@@ -7,7 +7,7 @@ ORVAK_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 orvak_packages=(
     build-essential cmake pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libx11-dev libxcb1-dev libxext-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libx11-dev libxcb1-dev libxcb-shape0-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth xdotool x11-utils imagemagick xcompmgr openbox wmctrl

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 
 #include "kit/qt_color.h"
@@ -31,8 +32,13 @@ struct CGContextMBS::Impl {
     int32_t width;
     int32_t height;
     QImage image;
-    std::function<void(const QImage&)> onFlush;
+    FlushHandler onFlush;
     Handle_t handle = nextHandle();
+    // What has been painted since the picture was last cleared whole, in the picture's pixels.
+    QRect painted;
+    // One painter serves every paint between a clear and a flush; it ends before the picture is
+    // cleared or handed over.
+    std::unique_ptr<QPainter> openPainter;
 
     QPainterPath path;
     std::vector<PathElement> elements;
@@ -42,7 +48,9 @@ struct CGContextMBS::Impl {
     double lineWidth = 1;
 
     void paintPath(PathElement::Kind kind) {
-        withPainter([&](QPainter& painter) {
+        const double margin = kind == PathElement::Kind::Stroke ? lineWidth / 2 : 0;
+        withPainter(path.boundingRect().adjusted(-margin, -margin, margin, margin),
+                    [&](QPainter& painter) {
             if (kind == PathElement::Kind::Fill) {
                 painter.fillPath(path, fill);
             } else {
@@ -55,19 +63,33 @@ struct CGContextMBS::Impl {
         path = QPainterPath();
     }
 
-    // A painter in context coordinates; an empty picture has nothing to paint on.
-    void withPainter(const std::function<void(QPainter&)>& paint) {
+    // A painter in context coordinates, for painting within area; an empty picture has nothing
+    // to paint on.
+    void withPainter(const QRectF& area, const std::function<void(QPainter&)>& paint) {
         if (image.isNull()) return;
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        painter.translate(0, height);
-        painter.scale(1, -1);
-        paint(painter);
+        // Smoothed edges reach a pixel beyond the area.
+        const double ratio = image.devicePixelRatio();
+        const QRectF flipped(area.left(), height - area.bottom(), area.width(), area.height());
+        painted |= QRectF(flipped.topLeft() * ratio, flipped.size() * ratio)
+                       .toAlignedRect()
+                       .adjusted(-1, -1, 1, 1)
+                       .intersected(image.rect());
+        if (!openPainter) {
+            openPainter = std::make_unique<QPainter>(&image);
+            openPainter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        }
+        openPainter->save();
+        openPainter->translate(0, height);
+        openPainter->scale(1, -1);
+        paint(*openPainter);
+        openPainter->restore();
     }
+
+    void endPainting() { openPainter.reset(); }
 };
 
 CGContextMBS::CGContextMBS(int32_t width, int32_t height, double devicePixelRatio,
-                           std::function<void(const QImage&)> onFlush)
+                           FlushHandler onFlush)
     : impl_(std::make_unique<Impl>()) {
     impl_->width = std::max(width, 0);
     impl_->height = std::max(height, 0);
@@ -87,19 +109,26 @@ CGContextMBS::~CGContextMBS() {
 void CGContextMBS::ClearRect(const CGRectMBS& rect) {
     const QRectF area = QRectF(rect.left, rect.top, rect.width, rect.height).normalized();
     if (area.contains(QRectF(0, 0, impl_->width, impl_->height))) {
-        // Every redraw clears the whole picture: Qt's painter would share so large a fill out to
-        // its thread pool, which costs more than the fill.
-        impl_->image.fill(0u);
+        // Every redraw clears the whole picture; only what was painted since needs it. Qt's
+        // painter would share so large a fill out to its thread pool, which costs more than it.
+        impl_->endPainting();
+        QImage& image = impl_->image;
+        const QRect& painted = impl_->painted;
+        for (int y = painted.top(); y <= painted.bottom(); ++y) {
+            std::memset(image.scanLine(y) + painted.left() * 4, 0, static_cast<size_t>(painted.width()) * 4);
+        }
+        impl_->painted = QRect();
         return;
     }
-    impl_->withPainter([&](QPainter& painter) {
+    impl_->withPainter(area, [&](QPainter& painter) {
         painter.setCompositionMode(QPainter::CompositionMode_Clear);
         painter.fillRect(area, Qt::transparent);
     });
 }
 
 void CGContextMBS::Flush() {
-    if (impl_->onFlush) impl_->onFlush(impl_->image);
+    impl_->endPainting();
+    if (impl_->onFlush) impl_->onFlush(impl_->image, impl_->painted);
 }
 
 CGContextMBS::Handle_t CGContextMBS::Handle() const {
@@ -168,7 +197,11 @@ const QImage& CGContextMBS::image() const {
 }
 
 void CGContextMBS::paint(const std::function<void(QPainter&)>& painter) {
-    impl_->withPainter(painter);
+    impl_->withPainter(QRectF(0, 0, impl_->width, impl_->height), painter);
+}
+
+void CGContextMBS::paint(const QRectF& area, const std::function<void(QPainter&)>& painter) {
+    impl_->withPainter(area, painter);
 }
 
 }  // namespace kit

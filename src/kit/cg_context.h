@@ -9,6 +9,8 @@
 
 class QImage;
 class QPainter;
+class QRect;
+class QRectF;
 
 namespace kit {
 
@@ -26,9 +28,11 @@ public:
         friend bool operator==(const PathElement&, const PathElement&) = default;
     };
 
-    // onFlush, when given, is called with the picture at each Flush.
+    // onFlush, when given, is called at each Flush with the picture and the part of it, in its
+    // own pixels, outside which every pixel is fully transparent.
+    using FlushHandler = std::function<void(const QImage& picture, const QRect& painted)>;
     CGContextMBS(int32_t width, int32_t height, double devicePixelRatio = 1.0,
-                 std::function<void(const QImage&)> onFlush = {});
+                 FlushHandler onFlush = {});
     ~CGContextMBS();
     CGContextMBS(const CGContextMBS&) = delete;
     CGContextMBS& operator=(const CGContextMBS&) = delete;
@@ -56,8 +60,9 @@ public:
     int32_t Width() const;
     int32_t Height() const;
     const QImage& image() const;
-    // Paints into the picture in the context's own coordinates.
+    // Paints into the picture in the context's own coordinates, anywhere, or within area.
     void paint(const std::function<void(QPainter&)>& painter);
+    void paint(const QRectF& area, const std::function<void(QPainter&)>& painter);
 
 private:
     struct Impl;

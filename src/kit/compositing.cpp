@@ -1,6 +1,7 @@
 #include "kit/compositing.h"
 
 #include <QGuiApplication>
+#include <chrono>
 #include <string>
 
 // clang-format off
@@ -10,7 +11,9 @@
 
 namespace kit {
 
-bool needsShapeMask() {
+namespace {
+
+bool askServer() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     Display* display = x11 ? x11->display() : nullptr;
     if (!display) return false;
@@ -18,6 +21,20 @@ bool needsShapeMask() {
     const std::string name = "_NET_WM_CM_S" + std::to_string(DefaultScreen(display));
     const Atom selection = XInternAtom(display, name.c_str(), False);
     return XGetSelectionOwner(display, selection) == None;
+}
+
+}  // namespace
+
+bool needsShapeMask() {
+    using Clock = std::chrono::steady_clock;
+    static Clock::time_point asked;
+    static bool answer = false;
+    const Clock::time_point now = Clock::now();
+    if (asked == Clock::time_point() || now - asked >= std::chrono::seconds(1)) {
+        answer = askServer();
+        asked = now;
+    }
+    return answer;
 }
 
 }  // namespace kit

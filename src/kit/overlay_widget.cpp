@@ -47,23 +47,21 @@ bool OverlayWidget::eventFilter(QObject* watched, QEvent* event) {
 
 // Only the area that the text covers is repainted: a fade's redraws are then cheap enough to
 // leave the window's whole surface alone.
-void OverlayWidget::present(const QImage& picture) {
+void OverlayWidget::present(const QImage& picture, const QRect& painted) {
     if (needsShapeMask()) {
-        presentShaped(picture);
+        presentShaped(picture, painted);
     } else {
-        presentTranslucent(picture);
+        presentTranslucent(picture, painted);
     }
 }
 
-void OverlayWidget::presentShaped(const QImage& picture) {
-    ShapedPicture shaped = shapeFromAlpha(picture, std::move(shown_));
+void OverlayWidget::presentShaped(const QImage& picture, const QRect& painted) {
+    ShapedPicture shaped = shapeFromAlpha(picture, painted, std::move(shown_));
     shown_ = std::move(shaped.opaque);
     covered_ = QRect();
-    const double ratio = shown_.devicePixelRatio();
     if (shaped_ && shaped.shape == shape_) {
         // A fade changes only the grey, not which pixels are covered.
-        const QRectF bounds(shape_.boundingRect());
-        update(bands(QRectF(bounds.topLeft() / ratio, bounds.size() / ratio).toAlignedRect()));
+        update(bands(inUnits(shape_.boundingRect())));
         return;
     }
     // The shape is set in the screen's own pixels, as the picture is: Qt's masks count the
@@ -77,10 +75,16 @@ void OverlayWidget::presentShaped(const QImage& picture) {
     shaped_ = true;
 }
 
-void OverlayWidget::presentTranslucent(const QImage& picture) {
-    // A copy of our own: sharing the picture would make the next redraw copy it anyway.
+void OverlayWidget::presentTranslucent(const QImage& picture, const QRect& painted) {
+    // A copy of our own, of what changed: sharing the picture would make its next redraw copy it
+    // whole.
+    const QRect changed = painted.united(covered_);
     if (shown_.size() == picture.size() && shown_.format() == picture.format()) {
-        std::memcpy(shown_.bits(), picture.constBits(), static_cast<size_t>(picture.sizeInBytes()));
+        const auto bytes = static_cast<size_t>(changed.width()) * 4;
+        for (int y = changed.top(); y <= changed.bottom(); ++y) {
+            std::memcpy(shown_.scanLine(y) + changed.left() * 4,
+                        picture.constScanLine(y) + changed.left() * 4, bytes);
+        }
     } else {
         shown_ = picture.copy();
     }
@@ -90,9 +94,14 @@ void OverlayWidget::presentTranslucent(const QImage& picture) {
         shape_ = QRegion();
         shaped_ = false;
     }
-    const QRect covered = coveredBounds(picture);
-    update(bands(covered.united(covered_)));
-    covered_ = covered;
+    update(bands(inUnits(changed)));
+    covered_ = painted;
+}
+
+QRect OverlayWidget::inUnits(const QRect& picturePixels) const {
+    const double ratio = shown_.devicePixelRatio();
+    const QRectF area(picturePixels);
+    return QRectF(area.topLeft() / ratio, area.size() / ratio).toAlignedRect();
 }
 
 QRegion OverlayWidget::bands(const QRect& area) const {

@@ -13,8 +13,9 @@ public:
 
     // Shows the window, once its transient parent is on screen when it has one.
     void showAboveParent();
-    // Shows the picture; on a display that cannot blend, through a shape mask.
-    void present(const QImage& picture);
+    // Shows the picture, fully transparent outside painted (its own pixels); on a display that
+    // cannot blend, through a shape mask.
+    void present(const QImage& picture, const QRect& painted);
 
     std::function<void()> onBoundsChanged;
 
@@ -27,12 +28,14 @@ protected:
 private:
     // The area cut into bands that Qt paints on this thread.
     QRegion bands(const QRect& area) const;
-    void presentShaped(const QImage& picture);
-    void presentTranslucent(const QImage& picture);
+    void presentShaped(const QImage& picture, const QRect& painted);
+    void presentTranslucent(const QImage& picture, const QRect& painted);
+    // An area of the picture in the window's units.
+    QRect inUnits(const QRect& picturePixels) const;
 
     QImage shown_;
     QRegion shape_;  // in screen pixels
-    // What the last picture shown with alpha covered, which the next one must clear.
+    // What the last picture shown with alpha painted, in its pixels, which the next one must clear.
     QRect covered_;
     bool shaped_ = false;
     bool waitingForParent_ = false;

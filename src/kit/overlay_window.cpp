@@ -69,9 +69,10 @@ int32_t OverlayWindowMBS::Create(int32_t left, int32_t top, int32_t width, int32
     widget->setGeometry(left, top, width, height);
     widget->onBoundsChanged = [impl = impl_.get()] { impl->boundsChanged(); };
     impl_->context = std::make_unique<CGContextMBS>(width, height, widget->devicePixelRatioF(),
-                                                    [impl = impl_.get()](const QImage& picture) {
+                                                    [impl = impl_.get()](const QImage& picture,
+                                                                         const QRect& painted) {
                                                         if (impl->widget)
-                                                            impl->widget->present(picture);
+                                                            impl->widget->present(picture, painted);
                                                     });
     return 0;
 }

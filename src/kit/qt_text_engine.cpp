@@ -1,5 +1,6 @@
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QString>
@@ -63,16 +64,17 @@ public:
 
     void draw(CGContextMBS& context, const std::u16string& text, int32_t offset, int32_t length,
               double x, double y, const TextStyle& style) override {
-        const Font& font = fontFor(style);
-        const QString line = toQString(text, offset, length);
-        context.paint([&](QPainter& painter) {
-            // The context's y runs upward; glyphs are drawn in y-down space to stay upright.
-            painter.translate(x, y);
-            painter.scale(1, -1);
-            painter.setFont(font.font);
-            painter.setPen(toQColor(style.color));
-            painter.drawText(QPointF(0, 0), line);
-        });
+        const Glyphs& glyphs = glyphsFor(fontFor(style), toQString(text, offset, length));
+        // The glyphs' bounds run down from the baseline; the context's y runs upward.
+        const QRectF& bounds = glyphs.bounds;
+        context.paint(QRectF(x + bounds.left(), y - bounds.bottom(), bounds.width(), bounds.height()),
+                      [&](QPainter& painter) {
+                          // Glyphs are drawn in y-down space to stay upright.
+                          painter.translate(x, y);
+                          painter.scale(1, -1);
+                          painter.setPen(toQColor(style.color));
+                          for (const QGlyphRun& run : glyphs.runs) painter.drawGlyphRun(QPointF(0, 0), run);
+                      });
     }
 
 private:
@@ -104,6 +106,32 @@ private:
             return *std::upper_bound(starts.begin(), starts.end(), start);
         }
     };
+
+    // A line shaped once for every redraw that draws it again, its baseline at y = 0.
+    struct Glyphs {
+        QList<QGlyphRun> runs;
+        QRectF bounds;  // y downward
+    };
+
+    const Glyphs& glyphsFor(const Font& font, const QString& line) {
+        constexpr size_t kRemembered = 256;
+        auto key = std::make_tuple(font.pixels, font.bold, line);
+        if (auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
+        if (glyphs_.size() >= kRemembered) glyphs_.clear();
+        QTextLayout layout(line, font.font);
+        layout.beginLayout();
+        QTextLine textLine = layout.createLine();
+        if (textLine.isValid()) {
+            // One line, unbroken, however long.
+            textLine.setLineWidth(1e6);
+            textLine.setPosition(QPointF(0, -textLine.ascent()));
+        }
+        layout.endLayout();
+        Glyphs glyphs;
+        glyphs.runs = layout.glyphRuns();
+        for (const QGlyphRun& run : glyphs.runs) glyphs.bounds |= run.boundingRect();
+        return glyphs_.emplace(std::move(key), std::move(glyphs)).first->second;
+    }
 
     using LinesKey = std::tuple<int, bool, double, int32_t, std::u16string>;
     using LinesEntry = std::pair<const LinesKey, Lines>;
@@ -166,6 +194,7 @@ private:
     }
 
     std::map<std::pair<int, bool>, Font> fonts_;
+    std::map<std::tuple<int, bool, QString>, Glyphs> glyphs_;
     std::map<LinesKey, Lines> lines_;
     LastBreak last_;
 };

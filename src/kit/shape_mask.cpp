@@ -1,6 +1,5 @@
 #include "kit/shape_mask.h"
 
-#include <QTransform>
 #include <algorithm>
 #include <vector>
 
@@ -18,10 +17,11 @@ struct Run {
 
 }  // namespace
 
-ShapedPicture shapeFromAlpha(const QImage& picture, QImage reuse) {
+ShapedPicture shapeFromAlpha(const QImage& picture, const QRect& within, QImage reuse) {
     ShapedPicture result;
     const int width = picture.width();
     const int height = picture.height();
+    const QRect area = within.intersected(picture.rect());
     // Written pixel by pixel rather than through convertToFormat, which would hand so large a
     // picture to Qt's thread pool at every flush of a fade. Without an alpha channel it is also
     // copied to the screen on Qt's fast path; the shape hides what lies outside it.
@@ -37,11 +37,11 @@ ShapedPicture shapeFromAlpha(const QImage& picture, QImage reuse) {
     std::vector<Run> band;
     size_t bandBegin = 0;
     std::vector<Run> row;
-    for (int y = 0; y < height; ++y) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
         const auto* source = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         auto* pixels = reinterpret_cast<QRgb*>(result.opaque.scanLine(y));
         row.clear();
-        for (int x = 0; x < width; ++x) {
+        for (int x = area.left(); x <= area.right(); ++x) {
             if (qAlpha(source[x]) >= kCoveredAlpha) {
                 pixels[x] = qUnpremultiply(source[x]) | 0xff000000u;
                 if (!row.empty() && row.back().right == x) {
@@ -63,25 +63,6 @@ ShapedPicture shapeFromAlpha(const QImage& picture, QImage reuse) {
     }
     result.shape.setRects(rects.data(), static_cast<int>(rects.size()));
     return result;
-}
-
-QRect coveredBounds(const QImage& picture) {
-    int left = picture.width(), right = -1, top = picture.height(), bottom = -1;
-    for (int y = 0; y < picture.height(); ++y) {
-        const auto* pixels = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            if (qAlpha(pixels[x]) == 0) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    if (right < 0) return QRect();
-    const QRect bounds(QPoint(left, top), QPoint(right, bottom));
-    const double ratio = picture.devicePixelRatio();
-    if (ratio == 1.0) return bounds;
-    return QTransform::fromScale(1 / ratio, 1 / ratio).mapRect(QRectF(bounds)).toAlignedRect();
 }
 
 }  // namespace kit

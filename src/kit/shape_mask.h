@@ -11,11 +11,9 @@ struct ShapedPicture {
     QRegion shape;  // in the picture's own pixels, which are the screen's
 };
 
-// The opaque picture is written into reuse when it fits, sparing an allocation at each flush.
-ShapedPicture shapeFromAlpha(const QImage& picture, QImage reuse = QImage());
-
-// The smallest rectangle that holds every pixel of the picture that is not fully transparent,
-// in device-independent pixels.
-QRect coveredBounds(const QImage& picture);
+// Only the part within is read, outside which the picture is fully transparent; the opaque
+// picture holds nothing in particular outside it. It is written into reuse when that fits,
+// sparing an allocation at each flush.
+ShapedPicture shapeFromAlpha(const QImage& picture, const QRect& within, QImage reuse = QImage());
 
 }  // namespace kit

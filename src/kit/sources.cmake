@@ -10,6 +10,8 @@ target_sources(orvak_kit PRIVATE
     compositing.cpp
     x11_shape.cpp
 )
-# The compositing manager is asked for through Xlib, the shape set through its Shape extension.
+# The compositing manager is asked for through Xlib, the shape set through xcb's Shape extension.
 find_package(X11 REQUIRED)
-target_link_libraries(orvak_kit PRIVATE X11::X11 X11::Xext)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(XCB_SHAPE REQUIRED IMPORTED_TARGET xcb xcb-shape)
+target_link_libraries(orvak_kit PRIVATE X11::X11 PkgConfig::XCB_SHAPE)

@@ -5,44 +5,42 @@
 #include <QWidget>
 #include <vector>
 
-// clang-format off
-// Xlib comes last: its macros (Bool, Status, None) would break Qt's headers.
-#include <X11/Xlib.h>
-#include <X11/extensions/shape.h>
-// clang-format on
+// Qt's own X11 plug-in speaks the Shape extension through this library, so it is loaded anyway.
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
 
 namespace kit {
 
 namespace {
 
-Display* x11Display() {
+xcb_connection_t* x11Connection() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->display() : nullptr;
+    return x11 ? x11->connection() : nullptr;
 }
 
 }  // namespace
 
 void setNativeShape(QWidget& widget, const QRegion& screenPixels) {
-    Display* display = x11Display();
-    if (!display) return;
-    std::vector<XRectangle> rects;
+    xcb_connection_t* connection = x11Connection();
+    if (!connection) return;
+    std::vector<xcb_rectangle_t> rects;
     rects.reserve(static_cast<size_t>(screenPixels.rectCount()));
     for (const QRect& rect : screenPixels) {
-        rects.push_back({static_cast<short>(rect.x()), static_cast<short>(rect.y()),
-                         static_cast<unsigned short>(rect.width()),
-                         static_cast<unsigned short>(rect.height())});
+        rects.push_back({static_cast<int16_t>(rect.x()), static_cast<int16_t>(rect.y()),
+                         static_cast<uint16_t>(rect.width()), static_cast<uint16_t>(rect.height())});
     }
-    XShapeCombineRectangles(display, static_cast<::Window>(widget.winId()), ShapeBounding, 0, 0,
-                            rects.data(), static_cast<int>(rects.size()), ShapeSet, Unsorted);
-    XFlush(display);
+    xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED,
+                         static_cast<xcb_window_t>(widget.winId()), 0, 0,
+                         static_cast<uint32_t>(rects.size()), rects.data());
+    xcb_flush(connection);
 }
 
 void clearNativeShape(QWidget& widget) {
-    Display* display = x11Display();
-    if (!display) return;
-    XShapeCombineMask(display, static_cast<::Window>(widget.winId()), ShapeBounding, 0, 0, 0u,
-                      ShapeSet);
-    XFlush(display);
+    xcb_connection_t* connection = x11Connection();
+    if (!connection) return;
+    xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING,
+                   static_cast<xcb_window_t>(widget.winId()), 0, 0, XCB_NONE);
+    xcb_flush(connection);
 }
 
 }  // namespace kit

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <memory>
+#include <vector>
 
 #include "framework/color.h"
 #include "kit/cg_context.h"
@@ -87,14 +88,35 @@ TEST(CGContext, ColourAlphaCountsTransparency) {
     EXPECT_EQ(qAlpha(pixelAt(context, 2, 2)), 0);
 }
 
-TEST(CGContext, FlushHandsThePictureOver) {
-    int flushes = 0;
-    CGContextMBS context(8, 8, 1.0, [&](const QImage& picture) {
-        ++flushes;
-        EXPECT_EQ(picture.size(), QSize(8, 8));
+TEST(CGContext, FlushHandsThePictureOverWithWhereItWasPainted) {
+    std::vector<QRect> painted;
+    CGContextMBS context(20, 10, 2.0, [&](const QImage& picture, const QRect& area) {
+        EXPECT_EQ(picture.size(), QSize(40, 20));
+        painted.push_back(area);
     });
     context.Flush();
-    EXPECT_EQ(flushes, 1);
+    context.SetFillColor(framework::RGB(0, 0, 255, 0));
+    context.BeginPath();
+    context.MoveToPoint(2, 1);
+    context.AddLineToPoint(6, 1);
+    context.AddLineToPoint(6, 3);
+    context.FillPath();
+    context.Flush();
+    // Every pixel outside the area is fully transparent, also after a clear of the whole.
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            if (!painted[1].contains(x, y)) {
+                EXPECT_EQ(qAlpha(context.image().pixel(x, y)), 0);
+            }
+        }
+    }
+    EXPECT_TRUE(painted[1].contains(QRect(4, 14, 8, 4)));
+    EXPECT_LT(painted[1].width() * painted[1].height(), 12 * 8);
+    context.ClearRect(kit::CGMakeRectMBS(0, 0, 20, 10));
+    EXPECT_EQ(qAlpha(context.image().pixel(6, 16)), 0);
+    context.Flush();
+    EXPECT_TRUE(painted[2].isEmpty());
+    EXPECT_TRUE(painted[0].isEmpty());
 }
 
 TEST(CGContext, HandleResolvesOnlyWhileTheContextLives) {

@@ -101,6 +101,15 @@ TEST(OverlayWindow, FlushShowsThePictureInTheWindow) {
     const QImage shown = overlayWidget()->grab().toImage();
     EXPECT_EQ(shown.pixel(5, 35), qRgb(255, 0, 0));  // the lower half, drawn
     EXPECT_EQ(qAlpha(shown.pixel(5, 5)), 0);         // the upper half, still clear
+
+    // The next picture shows whole, and nothing of the one before remains.
+    context.ClearRect(kit::CGMakeRectMBS(0, 0, 40, 40));
+    context.paint([](QPainter& painter) { painter.fillRect(QRectF(30, 30, 5, 5), Qt::blue); });
+    context.Flush();
+    const QImage next = overlayWidget()->grab().toImage();
+    EXPECT_EQ(next.pixel(32, 7), qRgb(0, 0, 255));
+    EXPECT_EQ(qAlpha(next.pixel(5, 35)), 0);
+    EXPECT_EQ(qAlpha(next.pixel(35, 25)), 0);
 }
 
 TEST(OverlayWindow, BoundsChangesAreRaisedLaterOnceAndNeverAfterTheOverlayIsGone) {

@@ -133,3 +133,30 @@ TEST(QtTextEngine, DrawsUprightAboveTheBaselineInTheStyleColour) {
     EXPECT_GE(widestRow, highest - 4);
     EXPECT_EQ(darkest, qRgb(0, 0, 200));
 }
+
+// A line drawn again, as on every tick of a fade, takes the new colour and lands where it is told.
+TEST(QtTextEngine, DrawingALineAgainUsesTheNewColourAndPlace) {
+    auto engine = kit::MakeQtTextEngine();
+    kit::CGContextMBS context(80, 40);
+    kit::TextStyle style = sized(20);
+    style.color = framework::RGB(200, 0, 0, 0);
+    engine->draw(context, u"HH", 0, 2, 5, 10, style);
+    const QImage first = context.image().copy();
+    context.ClearRect(kit::CGMakeRectMBS(0, 0, 80, 40));
+    style.color = framework::RGB(0, 0, 200, 0);
+    engine->draw(context, u"HH", 0, 2, 25, 10, style);
+    const QImage& second = context.image();
+    int compared = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x + 20 < 80; ++x) {
+            const QRgb before = first.pixel(x, y);
+            const QRgb after = second.pixel(x + 20, y);
+            ASSERT_EQ(qAlpha(before), qAlpha(after)) << x << "," << y;
+            if (qAlpha(after) == 255) {
+                EXPECT_EQ(after, qRgb(0, 0, 200));
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 0);
+}

@@ -19,7 +19,7 @@ TEST(ShapeMask, KeepsHalfCoveredPixelsOpaqueInTheirOwnColourAndDropsTheRest) {
     QImage picture(4, 1, QImage::Format_ARGB32_Premultiplied);
     for (int x = 0; x < 4; ++x) picture.setPixel(x, 0, cases[x].premultiplied);
 
-    const kit::ShapedPicture shaped = kit::shapeFromAlpha(picture);
+    const kit::ShapedPicture shaped = kit::shapeFromAlpha(picture, picture.rect());
     for (int x = 0; x < 4; ++x) {
         SCOPED_TRACE(x);
         EXPECT_EQ(shaped.shape.contains(QPoint(x, 0)), cases[x].kept);
@@ -36,7 +36,7 @@ TEST(ShapeMask, KeepsHalfCoveredPixelsOpaqueInTheirOwnColourAndDropsTheRest) {
 TEST(ShapeMask, IsTheCoveredAreaExactly) {
     QImage picture(20, 10, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
-    EXPECT_TRUE(kit::shapeFromAlpha(picture).shape.isEmpty());
+    EXPECT_TRUE(kit::shapeFromAlpha(picture, picture.rect()).shape.isEmpty());
 
     for (int y = 2; y < 6; ++y) {
         for (int x = 3; x < 9; ++x) picture.setPixel(x, y, qRgba(0, 0, 0, 255));
@@ -44,9 +44,11 @@ TEST(ShapeMask, IsTheCoveredAreaExactly) {
     picture.setPixel(15, 2, qRgba(255, 255, 255, 255));
     picture.setPixel(15, 7, qRgba(255, 255, 255, 255));
     const QRegion expected = QRegion(3, 2, 6, 4) + QRegion(15, 2, 1, 1) + QRegion(15, 7, 1, 1);
-    EXPECT_EQ(kit::shapeFromAlpha(picture).shape, expected);
+    EXPECT_EQ(kit::shapeFromAlpha(picture, picture.rect()).shape, expected);
+    // Only the part within is read.
+    EXPECT_EQ(kit::shapeFromAlpha(picture, QRect(0, 0, 12, 10)).shape, QRegion(3, 2, 6, 4));
 
     // On a scaled screen too the shape counts the picture's own pixels, which are the screen's.
     picture.setDevicePixelRatio(1.5);
-    EXPECT_EQ(kit::shapeFromAlpha(picture).shape, expected);
+    EXPECT_EQ(kit::shapeFromAlpha(picture, picture.rect()).shape, expected);
 }
