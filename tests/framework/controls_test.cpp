@@ -4,7 +4,9 @@
 #include <QFont>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <string>
 
 #include "framework/label.h"
@@ -108,6 +110,25 @@ TEST_F(ControlsTest, AListboxHoldsItsRowsExactly) {
     }
     list.InitialValue("");
     EXPECT_EQ(list.ListCount(), 0);
+}
+
+// Out of sight a list box may take every row for the size of one; in sight, the widest row sets how
+// far it scrolls, whether it was in sight from the start or was brought there.
+TEST_F(ControlsTest, AListboxInSightScrollsAsFarAsItsWidestRow) {
+    window.Width(200);
+    window.Height(200);
+    const auto scrollRange = [this](const char* name, int32_t left) {
+        auto& list = window.AddControl<framework::Listbox>(name);
+        list.Bounds(left, 10, 60, 100);
+        list.InitialValue("a row far wider than the box\ra");
+        return static_cast<QListWidget*>(list.widget())->horizontalScrollBar();
+    };
+    const QScrollBar* inSight = scrollRange("InSight", 10);
+    const QScrollBar* broughtIn = scrollRange("BroughtIn", 300);
+    window.Show();
+    window.ControlByName<framework::Listbox>("BroughtIn").Left(80);
+    EXPECT_GT(inSight->maximum(), 0);
+    EXPECT_EQ(broughtIn->maximum(), inSight->maximum());
 }
 
 TEST_F(ControlsTest, ARectanglePaintsItsFillAndItsTwoBorderColoursOnItsOwnArea) {
