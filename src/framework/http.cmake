@@ -3,5 +3,6 @@ target_sources(orvak_framework PRIVATE
     http_request.cpp
     http_socket.cpp
     internet_headers.cpp
+    name_lookup.cpp
     tcp_connection.cpp
 )

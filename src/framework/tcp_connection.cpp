@@ -7,57 +7,25 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <QHostAddress>
-#include <QHostInfo>
-#include <QList>
 #include <QObject>
 #include <QSocketNotifier>
 #include <array>
 #include <cerrno>
-#include <cstring>
-#include <optional>
 #include <vector>
 
+#include "framework/name_lookup.h"
+
 namespace framework {
-
-namespace {
-
-// The address in the system's form, or nothing for a kind of address we cannot dial.
-std::optional<sockaddr_storage> socketAddress(const QHostAddress& address, uint16_t port,
-                                              socklen_t& length) {
-    sockaddr_storage storage{};
-    if (address.protocol() == QAbstractSocket::IPv4Protocol) {
-        auto* v4 = reinterpret_cast<sockaddr_in*>(&storage);
-        v4->sin_family = AF_INET;
-        v4->sin_port = htons(port);
-        v4->sin_addr.s_addr = htonl(address.toIPv4Address());
-        length = sizeof(sockaddr_in);
-        return storage;
-    }
-    if (address.protocol() == QAbstractSocket::IPv6Protocol) {
-        auto* v6 = reinterpret_cast<sockaddr_in6*>(&storage);
-        v6->sin6_family = AF_INET6;
-        v6->sin6_port = htons(port);
-        const Q_IPV6ADDR bytes = address.toIPv6Address();
-        std::memcpy(&v6->sin6_addr, bytes.c, sizeof(bytes.c));
-        length = sizeof(sockaddr_in6);
-        return storage;
-    }
-    return std::nullopt;
-}
-
-}  // namespace
 
 struct TcpConnection::Impl {
     enum class Phase { Resolving, Connecting, Connected, Closed };
 
-    uint16_t port;
     Handlers handlers;
     Phase phase = Phase::Resolving;
-    QObject context;  // ends the name lookup's callback with the connection
-    int lookupId = -1;
-    QList<QHostAddress> addresses;
-    qsizetype nextAddress = 0;
+    QObject context;  // ends the notifiers' callbacks with the connection
+    std::unique_ptr<NameLookup> lookup;
+    std::vector<DialAddress> addresses;
+    size_t nextAddress = 0;
     Failure lastFailure = Failure::NameNotFound;
     int fd = -1;
     std::unique_ptr<QSocketNotifier> readable;
@@ -66,16 +34,13 @@ struct TcpConnection::Impl {
     std::vector<std::unique_ptr<QSocketNotifier>> retired;
     std::string outgoing;
 
-    Impl(uint16_t p, Handlers h) : port(p), handlers(std::move(h)) {}
-    ~Impl() {
-        if (lookupId >= 0) QHostInfo::abortHostLookup(lookupId);
-        closeSocket();
-    }
+    explicit Impl(Handlers h) : handlers(std::move(h)) {}
+    ~Impl() { closeSocket(); }
 
-    void resolved(const QHostInfo& info) {
-        lookupId = -1;
-        addresses = info.addresses();
-        if (info.error() != QHostInfo::NoError || addresses.isEmpty()) {
+    void resolved(std::vector<DialAddress> found) {
+        lookup.reset();
+        addresses = std::move(found);
+        if (addresses.empty()) {
             fail(Failure::NameNotFound);
             return;
         }
@@ -85,17 +50,16 @@ struct TcpConnection::Impl {
 
     void tryNextAddress() {
         while (nextAddress < addresses.size()) {
-            socklen_t length = 0;
-            const auto address = socketAddress(addresses[nextAddress++], port, length);
-            if (!address) continue;
-            fd = ::socket(address->ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            const DialAddress& address = addresses[nextAddress++];
+            fd = ::socket(address.storage.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
             if (fd < 0) {
                 lastFailure = Failure::NoSocket;
                 continue;
             }
             const int noDelay = 1;
             ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof(noDelay));
-            if (::connect(fd, reinterpret_cast<const sockaddr*>(&*address), length) == 0 ||
+            if (::connect(fd, reinterpret_cast<const sockaddr*>(&address.storage), address.length) ==
+                    0 ||
                 errno == EINPROGRESS) {
                 watch();
                 return;
@@ -189,10 +153,10 @@ struct TcpConnection::Impl {
 };
 
 TcpConnection::TcpConnection(const std::string& host, uint16_t port, Handlers handlers)
-    : impl_(std::make_unique<Impl>(port, std::move(handlers))) {
+    : impl_(std::make_unique<Impl>(std::move(handlers))) {
     Impl* impl = impl_.get();
-    impl->lookupId = QHostInfo::lookupHost(QString::fromStdString(host), &impl->context,
-                                           [impl](const QHostInfo& info) { impl->resolved(info); });
+    impl->lookup = std::make_unique<NameLookup>(
+        host, port, [impl](std::vector<DialAddress> found) { impl->resolved(std::move(found)); });
 }
 
 TcpConnection::~TcpConnection() = default;
@@ -203,8 +167,7 @@ void TcpConnection::Send(std::string bytes) {
 }
 
 void TcpConnection::Close() {
-    if (impl_->lookupId >= 0) QHostInfo::abortHostLookup(impl_->lookupId);
-    impl_->lookupId = -1;
+    impl_->lookup.reset();
     impl_->closeSocket();
     impl_->phase = Impl::Phase::Closed;
 }
